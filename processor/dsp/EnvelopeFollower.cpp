@@ -1,0 +1,39 @@
+#include "processor/dsp/EnvelopeFollower.h"
+
+#include <cmath>
+
+namespace
+{
+constexpr float defaultTimeSeconds = 0.03f;
+}
+
+EnvelopeFollower::EnvelopeFollower()
+{
+    setSampleRate(sampleRate);
+}
+
+void EnvelopeFollower::setSampleRate(float newSampleRate)
+{
+    sampleRate = newSampleRate;
+    setTimes(defaultTimeSeconds, defaultTimeSeconds);
+    envelope = 0.0f;
+}
+
+void EnvelopeFollower::setTimes(float attackSeconds, float releaseSeconds)
+{
+    attackCoefficient = coefficientFor(attackSeconds);
+    releaseCoefficient = coefficientFor(releaseSeconds);
+}
+
+float EnvelopeFollower::coefficientFor(float seconds) const
+{
+    return std::exp(-1.0f / (seconds * sampleRate));
+}
+
+float EnvelopeFollower::processSample(float x)
+{
+    const float level = std::pow(std::fabs(x), power);
+    const float coefficient = level >= envelope ? attackCoefficient : releaseCoefficient;
+    envelope = (1.0f - coefficient) * level + coefficient * envelope;
+    return envelope;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+// One-pole envelope of |x|^power with separate attack and release.
+class EnvelopeFollower
+{
+public:
+    EnvelopeFollower();
+
+    // Clears the envelope; both coefficients fall back to a 30 ms time constant.
+    void setSampleRate(float newSampleRate);
+    void setTimes(float attackSeconds, float releaseSeconds);
+    void setPower(float newPower) { power = newPower; }
+
+    float processSample(float x);
+    float getEnvelope() const { return envelope; }
+
+private:
+    float coefficientFor(float seconds) const;
+
+    float attackCoefficient = 0.0f;
+    float releaseCoefficient = 0.0f;
+    float envelope = 0.0f;
+    float sampleRate = 44100.0f;
+    float power = 1.0f;
+};
