@@ -1,0 +1,44 @@
+#pragma once
+
+#include "processor/dsp/FftConvolver.h"
+#include "processor/dsp/OversamplingKernel.h"
+
+#include <vector>
+
+// Downsamples by an integer factor L: low-pass filters each block by FFT
+// convolution with overlap-add, then keeps every L-th sample.
+class FirDecimator
+{
+public:
+    static constexpr int maxBlockSize = 4096;
+    static constexpr int maxInputLength = 32768;
+    static constexpr int maxConvolutionLength = 32840;
+
+    FirDecimator();
+
+    // Restarts the filter for blocks of blockSize output samples.
+    void prepare(int factor, int tapsPerPhase, int blockSize);
+    void setUseFixedKernels(bool shouldUseFixedKernels) { kernel.setUseFixedKernels(shouldUseFixedKernels); }
+    void updateKernel();
+
+    // Reads blockSize * factor samples and writes blockSize.
+    void decimate(const float* oversampled, float* out) { decimate(oversampled, out, blockSize); }
+    // Writes 1 ... blockSize samples from numOutputSamples * factor; any split of a
+    // stream into such calls gives the same output.
+    void decimate(const float* oversampled, float* out, int numOutputSamples);
+
+    const float* getKernel() const { return kernel.data(); }
+    int getKernelLength() const { return kernel.length(); }
+    float getGain() const { return kernel.gain(); }
+
+private:
+    OversamplingKernel kernel { OversamplingKernel::Role::decimator };
+    int factor = 8;
+    int tapsPerPhase = 9;
+    int blockSize = 512;
+    std::vector<float> convolutionOut;
+    // Sums of convolutions not yet output; past the kernel length - 1 it is zero
+    // between calls.
+    std::vector<float> overlap;
+    FftConvolver convolver;
+};

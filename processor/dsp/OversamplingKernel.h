@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+
+// The low-pass kernel and gain in use by one oversampling filter: from the
+// fixed table, or designed as a windowed sinc.
+class OversamplingKernel
+{
+public:
+    enum class Role
+    {
+        interpolator,
+        decimator
+    };
+
+    // The fixed (8, 9) kernel with gain 1; preparing the filter applies the table's gain.
+    explicit OversamplingKernel(Role role);
+
+    void setUseFixedKernels(bool shouldUseFixedKernels) { useFixedKernels = shouldUseFixedKernels; }
+
+    // Fixed mode: the table's kernel and gain for (factor, tapsPerPhase); a pair
+    // the table lacks keeps everything as it was. Designed mode: a windowed sinc
+    // of tapsPerPhase * factor + 1 taps over designTaps zero crossings, gain kept.
+    void update(int factor, int tapsPerPhase, int designTaps);
+
+    const float* data() const { return coefficients; }
+    int length() const { return kernelLength; }
+    float gain() const { return kernelGain; }
+
+private:
+    void selectFixed(int factor, int tapsPerPhase);
+
+    Role role;
+    bool useFixedKernels = true;
+    std::unique_ptr<float[]> designedKernel;
+    const float* coefficients = nullptr;
+    int kernelLength = 0;
+    float kernelGain = 1.0f;
+};
