@@ -1,0 +1,15 @@
+#pragma once
+
+#include <JuceHeader.h>
+
+// The user folders the plug-in keeps its files in. On Windows these come from the shell's
+// special folders; here from the desktop conventions. An empty text means "not found".
+struct SpecialFolders
+{
+    // The user's documents folder (XDG user dirs, else ~/Documents).
+    static juce::String documents();
+
+    // The per-user folder for application data that stays on this machine
+    // ($XDG_DATA_HOME, else ~/.local/share).
+    static juce::String localApplicationData();
+};

@@ -1,0 +1,118 @@
+#pragma once
+
+#include <JuceHeader.h>
+
+#include <atomic>
+#include <cstdint>
+
+class VelkaronAudioProcessor : public juce::AudioProcessor,
+                               public juce::Timer,
+                               public juce::ChangeListener,
+                               public juce::AudioProcessorValueTreeState::Listener
+{
+public:
+    VelkaronAudioProcessor();
+    ~VelkaronAudioProcessor() override;
+
+    const juce::String getName() const override;
+    void prepareToPlay (double sampleRate, int maximumExpectedSamplesPerBlock) override;
+    void releaseResources() override;
+    void processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midiMessages) override;
+    using juce::AudioProcessor::processBlock;
+    double getTailLengthSeconds() const override;
+    bool acceptsMidi() const override;
+    bool producesMidi() const override;
+    void reset() override;
+    juce::AudioProcessorEditor* createEditor() override;
+    bool hasEditor() const override;
+    int getNumPrograms() override;
+    int getCurrentProgram() override;
+    void setCurrentProgram (int index) override;
+    const juce::String getProgramName (int index) override;
+    void changeProgramName (int index, const juce::String& newName) override;
+    void getStateInformation (juce::MemoryBlock& destData) override;
+    void setStateInformation (const void* data, int sizeInBytes) override;
+    bool isBusesLayoutSupported (const BusesLayout& layouts) const override;
+
+    void timerCallback() override;
+    void changeListenerCallback (juce::ChangeBroadcaster* source) override;
+    void parameterChanged (const juce::String& parameterID, float newValue) override;
+
+    static juce::AudioProcessorValueTreeState::ParameterLayout createParameterLayout();
+
+    // Preset reference
+    int presetIndex = 3;
+    juce::URL presetURL;
+    juce::URL defaultPresetURL;
+
+    // Parameter tree
+    juce::AudioProcessorValueTreeState treeState;
+
+    // Transport flag: 1 while the host's transport is stopped or not reported.
+    int transportStopped = 1;
+
+    // Typed parameter pointers
+    juce::AudioParameterFloat* attackTimeParam = nullptr;
+    juce::AudioParameterFloat* releaseTimeParam = nullptr;
+    juce::AudioParameterFloat* transientShaperSpeedParam = nullptr;
+    juce::AudioParameterFloat* transientShaperCharacterParam = nullptr;
+    juce::AudioParameterFloat* driveParam = nullptr;
+    juce::AudioParameterFloat* driveModAmountParam = nullptr;
+    juce::AudioParameterBool* x2Param = nullptr;
+    juce::AudioParameterFloat* morphParam = nullptr;
+    juce::AudioParameterFloat* morphModAmountParam = nullptr;
+    juce::AudioParameterFloat* biasParam = nullptr;
+    juce::AudioParameterFloat* biasModAmountParam = nullptr;
+    juce::AudioParameterFloat* boostFreqParam = nullptr;
+    juce::AudioParameterFloat* boostAmountParam = nullptr;
+    juce::AudioParameterFloat* mixParam = nullptr;
+    juce::AudioParameterFloat* volumeParam = nullptr;
+    juce::AudioParameterFloat* feedbackParam = nullptr;
+    juce::AudioParameterFloat* driveFilterCutParam = nullptr;
+    juce::AudioParameterFloat* driveFilterResParam = nullptr;
+    juce::AudioParameterFloat* driveFilterMixParam = nullptr;
+    juce::AudioParameterBool* bypassDriveParam = nullptr;
+    juce::AudioParameterFloat* toneFilterCutParam = nullptr;
+    juce::AudioParameterFloat* toneFilterCutModParam = nullptr;
+    juce::AudioParameterFloat* toneFilterResParam = nullptr;
+    juce::AudioParameterFloat* toneFilterMixParam = nullptr;
+    juce::AudioParameterBool* toneFilterOnOffParam = nullptr;
+    juce::AudioParameterInt* driveModelParam = nullptr;
+    juce::AudioParameterBool* extSideChainParam = nullptr;
+    juce::AudioParameterBool* enablePuncher2Param = nullptr;
+    juce::AudioParameterInt* playbackQParam = nullptr;
+    juce::AudioParameterInt* renderQParam = nullptr;
+
+    // Modulation display values: written by the audio thread, read by the editor.
+    std::atomic<float> driveModDisplay { 0.0f };
+    std::atomic<float> morphModDisplay { 0.0f };
+    std::atomic<float> biasModDisplay { 0.0f };
+    std::atomic<float> toneFilterCutModDisplay { 0.0f };
+
+    // Oversampling
+    int oversamplingFactor = 8;
+    int tapsPerPhase = 9;
+
+    float timerRateHz = 15.0f;
+    int lastAppliedPlaybackQuality = 0;
+
+private:
+    void fetchParameterPointers();
+    void recordPlayHead();
+
+    // Play head seen by the latest block (audio thread only).
+    juce::AudioPlayHead* lastPlayHead = nullptr;
+    juce::Optional<juce::AudioPlayHead::PositionInfo> lastPosition;
+
+    // The three play-head facts the timer needs, published as one word per block so the
+    // message thread never sees a mixture of two blocks.
+    enum PlayHeadFact : std::uint32_t
+    {
+        hasPlayHead = 1u << 0,
+        hasPosition = 1u << 1,
+        isRunning = 1u << 2
+    };
+    std::atomic<std::uint32_t> playHeadFacts { 0 };
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (VelkaronAudioProcessor)
+};

@@ -1,0 +1,118 @@
+#include "processor/PluginConstants.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+namespace
+{
+juce::String homePath()
+{
+    return juce::SystemStats::getEnvironmentVariable ("HOME", {});
+}
+
+// Sets an environment variable for one scope, then puts the old value back.
+class ScopedEnvironment
+{
+public:
+    ScopedEnvironment (const char* nameToSet, const char* value) : name (nameToSet)
+    {
+        if (const char* old = std::getenv (name))
+            previous = std::string (old);
+        if (value != nullptr)
+            setenv (name, value, 1);
+        else
+            unsetenv (name);
+    }
+
+    ~ScopedEnvironment()
+    {
+        if (previous)
+            setenv (name, previous->c_str(), 1);
+        else
+            unsetenv (name);
+    }
+
+private:
+    const char* name;
+    std::optional<std::string> previous;
+};
+} // namespace
+
+TEST (PluginConstants, JoinsPathsWithTheNativeSeparator)
+{
+    EXPECT_EQ (PluginConstants::joinPath ("a", "b"), "a/b");
+    EXPECT_EQ (PluginConstants::joinPath ({}, "b"), "/b");
+    EXPECT_EQ (PluginConstants::presetFolderPath ("R", "User"), "R/Presets/User");
+}
+
+TEST (PluginConstants, TestsRunInAPrivateHome)
+{
+    // Guards every other test: a real home folder must never be touched.
+    ASSERT_TRUE (homePath().endsWith ("/home")) << homePath();
+}
+
+TEST (PluginConstants, FoldersLieBelowDocumentsAndLocalData)
+{
+    const auto home = homePath();
+    EXPECT_EQ (PluginConstants::presetRootFolder, home + "/Documents/Dravolt/Plugin Presets/Velkaron");
+    EXPECT_EQ (PluginConstants::factoryPresetFolder, home + "/Documents/Dravolt/Plugin Presets/Velkaron/Presets/Factory");
+    EXPECT_EQ (PluginConstants::userPresetFolder, home + "/Documents/Dravolt/Plugin Presets/Velkaron/Presets/User");
+    EXPECT_EQ (PluginConstants::userManualPath,
+               home + "/Documents/Dravolt/Manuals/Velkaron/Dravolt Velkaron User Manual.pdf");
+    EXPECT_EQ (PluginConstants::localDataFolder, home + "/.local/share/Dravolt/Velkaron");
+    EXPECT_EQ (PluginConstants::settingsFilePath, home + "/.local/share/Dravolt/Velkaron/settings.json");
+}
+
+TEST (PluginConstants, UntidyFolderTextsGiveTheSameFolders)
+{
+    for (const auto* documents : { "/users/a/Documents", "/users/a/Documents/", "/users//a/Documents" })
+    {
+        EXPECT_EQ (PluginConstants::presetRootFolderFor (documents), "/users/a/Documents/Dravolt/Plugin Presets/Velkaron")
+            << documents;
+        EXPECT_EQ (PluginConstants::userManualPathFor (documents),
+                   "/users/a/Documents/Dravolt/Manuals/Velkaron/Dravolt Velkaron User Manual.pdf");
+    }
+}
+
+TEST (PluginConstants, AMissingFolderGivesPathsFromTheRoot)
+{
+    EXPECT_EQ (PluginConstants::presetRootFolderFor ({}), "/Dravolt/Plugin Presets/Velkaron");
+    EXPECT_EQ (PluginConstants::localDataFolderFor ({}), "/Dravolt/Velkaron");
+    EXPECT_EQ (PluginConstants::userManualPathFor ({}), "/Dravolt/Manuals/Velkaron/Dravolt Velkaron User Manual.pdf");
+}
+
+TEST (SpecialFolders, LocalDataFollowsXdgDataHomeWhenAbsolute)
+{
+    {
+        ScopedEnvironment dataHome ("XDG_DATA_HOME", "/data/home");
+        EXPECT_EQ (SpecialFolders::localApplicationData(), "/data/home");
+    }
+    {
+        ScopedEnvironment dataHome ("XDG_DATA_HOME", "relative/ignored");
+        EXPECT_EQ (SpecialFolders::localApplicationData(), homePath() + "/.local/share");
+    }
+    {
+        ScopedEnvironment dataHome ("XDG_DATA_HOME", nullptr);
+        EXPECT_EQ (SpecialFolders::localApplicationData(), homePath() + "/.local/share");
+    }
+}
+
+TEST (SpecialFolders, NoHomeMeansNoFolders)
+{
+    ScopedEnvironment dataHome ("XDG_DATA_HOME", nullptr);
+    ScopedEnvironment home ("HOME", nullptr);
+    EXPECT_EQ (SpecialFolders::localApplicationData(), "");
+    EXPECT_EQ (SpecialFolders::documents(), "");
+}
+
+TEST (PluginConstants, PaletteAndTexts)
+{
+    EXPECT_EQ (PluginConstants::highlightColour.getARGB(), 0xff7fb9d0u);
+    EXPECT_EQ (PluginConstants::panelColour.getARGB(), 0xff071d22u);
+    EXPECT_EQ (PluginConstants::mutedTextColour.getARGB(), 0xff5a8993u);
+    EXPECT_FALSE (PluginConstants::companyWebsite.endsWith ("/"));
+    EXPECT_EQ (PluginConstants::driveModelTooltip, "Sets the chosen distorion model Transistor / Tube");
+}

@@ -1,0 +1,11 @@
+#include <JuceHeader.h>
+
+#include <gtest/gtest.h>
+
+// The processor and the editor need JUCE's message manager, as they have in a host.
+int main (int argc, char** argv)
+{
+    ::testing::InitGoogleTest (&argc, argv);
+    juce::ScopedJuceInitialiser_GUI juceRuntime;
+    return RUN_ALL_TESTS();
+}
