@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Velkaron needs: "build" for the plug-in, "test" for the tests too.
+set -euo pipefail
+
+purpose=${1:-build}
+
+packages=(g++ cmake ninja-build pkg-config ccache juce-modules-source libfftw3-dev)
+if [ "$purpose" = test ]; then
+    packages+=(libgtest-dev)
+fi
+
+missing=()
+for package in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
+done
+
+if [ ${#missing[@]} -gt 0 ]; then
+    sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo=sudo
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi

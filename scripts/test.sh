@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Builds what the tests need and runs every test.
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build="$root/build-test"
+
+"$root/scripts/install-deps.sh" test
+
+export CCACHE_SLOPPINESS=time_macros
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELKARON_BUILD_TESTS=ON
+cmake --build "$build"
+ctest --test-dir "$build" --output-on-failure
