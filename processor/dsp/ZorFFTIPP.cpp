@@ -5,7 +5,8 @@
 
 ZorFFTIPP::ZorFFTIPP(int maxOrder) : plans(maxOrder)
 {
-    std::cout << "ZorFFTIPP::ZorFFTIPP()" << std::endl;
+    // One insertion per line, so lines from instances on other threads do not interleave.
+    std::cout << "ZorFFTIPP::ZorFFTIPP()\n" << std::flush;
     const auto maxSize = static_cast<int>(std::pow(2.0f, static_cast<float>(maxOrder)));
     workBuffer = platform::allocateBytes(platform::realFftWorkBytes(maxOrder));
     packed = platform::allocateFloats(maxSize);
@@ -16,7 +17,7 @@ ZorFFTIPP::ZorFFTIPP(int maxOrder) : plans(maxOrder)
 
 ZorFFTIPP::~ZorFFTIPP()
 {
-    std::cout << "ZorFFTIPP::~ZorFFTIPP()" << std::endl;
+    std::cout << "ZorFFTIPP::~ZorFFTIPP()\n" << std::flush;
 }
 
 void ZorFFTIPP::init(int newOrder)

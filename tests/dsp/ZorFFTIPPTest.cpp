@@ -2,10 +2,12 @@
 
 #include "DspTestSignals.h"
 
+#include <atomic>
 #include <cmath>
 #include <complex>
 #include <gtest/gtest.h>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace
@@ -119,6 +121,33 @@ TEST_P(ZorFFTIPPOrders, InverseFromThePackedLayoutIsDividedByN)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryOrder, ZorFFTIPPOrders, testing::Range(1, maxOrder + 1));
+
+// Hosts create plug-in instances on several threads at once.
+TEST(ZorFFTIPP, PlansOnSeveralThreadsAtOnce)
+{
+    std::atomic<int> wrongTransforms { 0 };
+    std::vector<std::thread> threads;
+
+    for (int t = 0; t < 8; ++t)
+        threads.emplace_back([&wrongTransforms] {
+            for (int repeat = 0; repeat < 4; ++repeat)
+            {
+                ZorFFTIPP fft(10);
+                auto impulse = platform::allocateFloats(1024);
+                std::fill(impulse.get(), impulse.get() + 1024, 0.0f);
+                impulse[0] = 1.0f;
+                fft.forward(impulse.get());
+
+                if (fft.getPacked()[0] != 1.0f || fft.getPacked()[1] != 1.0f)
+                    ++wrongTransforms;
+            }
+        });
+
+    for (auto& thread : threads)
+        thread.join();
+
+    EXPECT_EQ(wrongTransforms.load(), 0);
+}
 
 TEST(ZorFFTIPP, InitClearsTheSpectra)
 {
