@@ -68,11 +68,41 @@ VelkaronAudioProcessor::VelkaronAudioProcessor()
       treeState (*this, nullptr, "state", createParameterLayout())
 {
     fetchParameterPointers();
+    createChannelObjects();
     transportStopped = 1;
     startTimerHz ((int) timerRateHz);
+    prepareToPlay (44100.0, 512);
 }
 
 VelkaronAudioProcessor::~VelkaronAudioProcessor() = default;
+
+void VelkaronAudioProcessor::createChannelObjects()
+{
+    for (int channel = 0; channel < numChannels; ++channel)
+    {
+        outputHighPass1.push_back (std::make_unique<BiquadFilter>());
+        outputHighPass2.push_back (std::make_unique<BiquadFilter>());
+        upsamplers.push_back (std::make_unique<PolyphaseInterpolator>());
+        downsamplers.push_back (std::make_unique<FirDecimator>());
+
+        auto boost = std::make_unique<PeakingFilter>();
+        boost->setSampleRate (44100.0f);
+        boost->setParameters (10.0f, 0.0f, 1.0f);
+        boostFilters.push_back (std::move (boost));
+
+        driveFilters.push_back (std::make_unique<NonlinearTptFilter> (44100.0f));
+        toneFilters.push_back (std::make_unique<NonlinearTptFilter> (44100.0f));
+        oversampledHighPass.push_back (std::make_unique<BiquadFilter>());
+        transientDetectors.push_back (std::make_unique<TransientDetector>());
+    }
+
+    oversampledBuffers.resize (numChannels);
+    inputFifos.assign (numChannels, std::vector<float> ((size_t) subBlockSize, 0.0f));
+    outputFifos.assign (numChannels, std::vector<float> ((size_t) subBlockSize, 0.0f));
+    detectorFifos.assign (numChannels, std::vector<float> ((size_t) subBlockSize, 0.0f));
+    fifoPositions.assign (numChannels, 0);
+    feedbackSamples.assign (numChannels, 0.0f);
+}
 
 void VelkaronAudioProcessor::fetchParameterPointers()
 {
@@ -116,16 +146,105 @@ void VelkaronAudioProcessor::fetchParameterPointers()
 
 const juce::String VelkaronAudioProcessor::getName() const { return "Velkaron"; }
 
-void VelkaronAudioProcessor::prepareToPlay (double, int) {}
-
-void VelkaronAudioProcessor::releaseResources() {}
-
-void VelkaronAudioProcessor::reset() {}
-
-void VelkaronAudioProcessor::processBlock (juce::AudioBuffer<float>&, juce::MidiBuffer&)
+void VelkaronAudioProcessor::prepareToPlay (double sampleRate, int)
 {
-    juce::ScopedNoDenormals noDenormals;
+    // The framework learns the rate only from a host, so the quality setting tunes with this one.
+    preparedSampleRate = sampleRate;
+    oversamplingFactor = 4;
+    tapsPerPhase = 9;
+
+    for (auto* ramp : { &transistorDriveDb, &foldDriveDb, &tubeDriveDb, &transistorBias, &tubeBias })
+        ramp->jumpTo (0.0f);
+    driveFilterCutoff.jumpTo (22050.0f);
+    toneFilterCutoff.jumpTo (22050.0f);
+    mixAmount.jumpTo (0.8f);
+    outputGain = 1.0f;
+
+    for (int channel = 0; channel < numChannels; ++channel)
+    {
+        fifoPositions[(size_t) channel] = 0;
+        oversampledBuffers[(size_t) channel].reset (new float[oversampledBufferSize]());
+        for (auto* fifo : { &inputFifos, &outputFifos, &detectorFifos })
+            std::fill ((*fifo)[(size_t) channel].begin(), (*fifo)[(size_t) channel].end(), 0.0f);
+    }
+
+    applyQualitySetting();
+}
+
+void VelkaronAudioProcessor::applyQualitySetting()
+{
+    tapsPerPhase = 9;
+
+    const int quality = isNonRealtime() ? renderQParam->get() : playbackQParam->get();
+    if (quality == 0)
+        oversamplingFactor = 4;
+    else if (quality == 1)
+        oversamplingFactor = preparedSampleRate < 96000.0 ? 8 : 4;
+
+    const auto hostRate = (float) preparedSampleRate;
+    for (int channel = 0; channel < numChannels; ++channel)
+        retuneChannel (channel, hostRate, (float) oversamplingFactor * hostRate);
+}
+
+void VelkaronAudioProcessor::retuneChannel (int channel, float hostRate, float oversampledRate)
+{
+    const auto index = (size_t) channel;
+    feedbackSamples[index] = 0.0f;
+    std::fill_n (oversampledBuffers[index].get(), oversampledBufferSize, 0.0f);
+
+    const auto tuneHighPass = [] (BiquadFilter& filter, float rate, float frequency)
+    {
+        filter.sampleRate = rate;
+        filter.type = BiquadFilter::highPass;
+        filter.frequency = frequency;
+        filter.damping = 1.4142135f;
+        filter.updateCoefficients();
+        filter.reset();
+    };
+    tuneHighPass (*outputHighPass1[index], hostRate, 15.0f);
+    tuneHighPass (*outputHighPass2[index], hostRate, 15.0f);
+    tuneHighPass (*oversampledHighPass[index], oversampledRate, 20.0f);
+
+    auto& boost = *boostFilters[index];
+    boost.setSampleRate (oversampledRate);
+    boost.setParameters (boost.getFrequency(), 0.0f, 1.0f);
+    boost.reset();
+
+    upsamplers[index]->prepare (oversamplingFactor, tapsPerPhase, subBlockSize);
+    downsamplers[index]->prepare (oversamplingFactor, tapsPerPhase, subBlockSize);
+    transientDetectors[index]->setSampleRate (hostRate);
+    driveFilters[index]->setSampleRate (oversampledRate);
+    toneFilters[index]->setSampleRate (oversampledRate);
+}
+
+void VelkaronAudioProcessor::releaseResources()
+{
+    reset();
+}
+
+void VelkaronAudioProcessor::reset()
+{
+    for (int channel = 0; channel < numChannels; ++channel)
+    {
+        const auto index = (size_t) channel;
+        feedbackSamples[index] = 0.0f;
+        driveFilters[index]->reset();
+        toneFilters[index]->reset();
+        fifoPositions[index] = 0;
+        for (auto* fifo : { &inputFifos, &outputFifos, &detectorFifos })
+            std::fill ((*fifo)[index].begin(), (*fifo)[index].end(), 0.0f);
+    }
+
+    for (auto* ramp : { &transistorDriveDb, &foldDriveDb, &tubeDriveDb, &transistorBias, &tubeBias })
+        ramp->jumpTo (0.0f);
+    for (auto* display : { &driveModDisplay, &morphModDisplay, &biasModDisplay, &toneFilterCutModDisplay })
+        display->store (0.0f, std::memory_order_relaxed);
+}
+
+void VelkaronAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi)
+{
     recordPlayHead();
+    processChain (buffer, midi);
 }
 
 void VelkaronAudioProcessor::recordPlayHead()
@@ -148,6 +267,291 @@ void VelkaronAudioProcessor::timerCallback()
 {
     constexpr auto runningTransport = hasPlayHead | hasPosition | isRunning;
     transportStopped = playHeadFacts.load (std::memory_order_acquire) == runningTransport ? 0 : 1;
+}
+
+void VelkaronAudioProcessor::processChain (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
+{
+    juce::ScopedNoDenormals noDenormals;
+
+    auto main = getBusBuffer (buffer, true, 0);
+    const auto sidechain = getBusBuffer (buffer, true, 1);
+    const int numSamples = buffer.getNumSamples();
+    const int channelsToProcess = juce::jmin (main.getNumChannels(), numChannels);
+    const int sidechainChannels = sidechain.getNumChannels();
+
+    checkPlaybackQuality();
+
+    for (int channel = channelsToProcess; channel < getTotalNumOutputChannels(); ++channel)
+        buffer.clear (channel, 0, numSamples);
+
+    const auto depths = readModulationDepths();
+    for (auto* ramp : { &transistorDriveDb, &foldDriveDb, &tubeDriveDb, &transistorBias, &tubeBias, &morphAmount,
+                        &driveFilterCutoff, &driveFilterResonance, &toneFilterCutoff, &mixAmount })
+        ramp->startBlock();
+
+    const float boostFrequency = boostFreqParam->get();
+    const float boostGainDb = boostAmountParam->get();
+    ModulationSums sums;
+
+    for (int channel = 0; channel < channelsToProcess; ++channel)
+    {
+        // With a stereo sidechain both channels listen to its first channel.
+        const float* detectorSource = main.getReadPointer (channel);
+        if (extSideChainParam->get() && sidechainChannels > 0)
+            detectorSource = sidechain.getReadPointer (channel < sidechainChannels - 1 ? channel : 0);
+
+        boostFilters[(size_t) channel]->setParameters (boostFrequency, boostGainDb, 0.15f);
+        tuneDetector (channel, depths);
+        processChannel (channel, detectorSource, depths, main, sums);
+    }
+
+    driveModDisplay.store (sums.drive, std::memory_order_relaxed);
+    morphModDisplay.store (sums.morph, std::memory_order_relaxed);
+    biasModDisplay.store (sums.bias, std::memory_order_relaxed);
+    toneFilterCutModDisplay.store (sums.toneFilterCut, std::memory_order_relaxed);
+}
+
+void VelkaronAudioProcessor::checkPlaybackQuality()
+{
+    if (isNonRealtime())
+        return;
+
+    const int quality = playbackQParam->get();
+    if (quality != lastAppliedPlaybackQuality)
+    {
+        lastAppliedPlaybackQuality = quality;
+        applyQualitySetting();
+    }
+}
+
+VelkaronAudioProcessor::ModulationDepths VelkaronAudioProcessor::readModulationDepths() const
+{
+    const auto depth = [] (const juce::AudioParameterFloat* amount) { return (amount->get() - 0.5f) * 2.0f; };
+    return { depth (attackTimeParam), depth (releaseTimeParam), depth (driveModAmountParam),
+             depth (morphModAmountParam), depth (biasModAmountParam) };
+}
+
+void VelkaronAudioProcessor::tuneDetector (int channel, const ModulationDepths& depths)
+{
+    auto& detector = *transientDetectors[(size_t) channel];
+    const float speed = transientShaperSpeedParam->get();
+    detector.setTimes ((speed + 0.001f) * 0.105f, (speed + 0.001f) * 3.75f, (speed + 0.1f) * 0.05f,
+                       (speed + 0.1f) * 2.5f);
+    detector.setWeights (depths.punchWeight, depths.bodyWeight);
+    detector.setCharacter (transientShaperCharacterParam->get());
+}
+
+void VelkaronAudioProcessor::processChannel (int channel, const float* detectorSource, const ModulationDepths& depths,
+                                             juce::AudioBuffer<float>& main, ModulationSums& sums)
+{
+    const auto index = (size_t) channel;
+    const int numSamples = main.getNumSamples();
+    const float* input = main.getReadPointer (channel);
+    float* channelData = main.getWritePointer (channel);
+    auto& position = fifoPositions[index];
+
+    // A block that is not made of whole sub-blocks finishes its last one early, so nothing is
+    // left over for the next block (no latency) and its ramps still reach their targets.
+    const float rampOffset = numSamples % subBlockSize == 0 ? 0.0f : 1.0f;
+
+    for (int sample = 0; sample < numSamples; ++sample)
+    {
+        inputFifos[index][(size_t) position] = input[sample];
+        detectorFifos[index][(size_t) position] = detectorSource[sample];
+        ++position;
+
+        if (position == subBlockSize || sample == numSamples - 1)
+        {
+            const SubBlock subBlock { channel, sample + 1 - position, position, numSamples, rampOffset };
+            processSubBlock (subBlock, depths, channelData, sums);
+            position = 0;
+        }
+    }
+}
+
+void VelkaronAudioProcessor::processSubBlock (const SubBlock& subBlock, const ModulationDepths& depths,
+                                              float* channelData, ModulationSums& sums)
+{
+    const auto index = (size_t) subBlock.channel;
+    const int factor = oversamplingFactor;
+    float* oversampled = oversampledBuffers[index].get();
+    const float* detectorInput = detectorFifos[index].data();
+    float* output = outputFifos[index].data();
+    auto& detector = *transientDetectors[index];
+    auto stage = channelStage (subBlock.channel);
+    StageCoefficients coefficients;
+
+    upsamplers[index]->process (inputFifos[index].data(), oversampled, subBlock.length);
+
+    for (int inputSample = 0; inputSample < subBlock.length; ++inputSample)
+    {
+        const float transientDb = detector.processSample (detectorInput[inputSample]);
+        const float position = ((float) subBlock.firstSample + (float) inputSample + subBlock.rampOffset)
+                               / (float) subBlock.blockLength;
+        evaluateInputSample (subBlock.channel, depths, transientDb, position, coefficients);
+
+        float* samples = oversampled + inputSample * factor;
+        for (int k = 0; k < factor; ++k)
+            samples[k] = saturate (stage, samples[k], coefficients);
+    }
+
+    downsamplers[index]->decimate (oversampled, output, subBlock.length);
+    outputHighPass1[index]->processBlock (output, output, subBlock.length);
+    outputHighPass2[index]->processBlock (output, output, subBlock.length);
+
+    addModulationTerms (detector.getLastGainDb(), depths, sums);
+
+    outputGain = (float) ((double) volumeParam->get() * 1.15);
+    for (int sample = 0; sample < subBlock.length; ++sample)
+        channelData[subBlock.firstSample + sample] = outputGain * output[sample];
+}
+
+void VelkaronAudioProcessor::addModulationTerms (float transientDb, const ModulationDepths& depths,
+                                                 ModulationSums& sums) const
+{
+    sums.drive += depths.driveModDepth * transientDb;
+    sums.bias += (depths.biasModDepth * 0.25f) * transientDb * 0.1f;
+    sums.morph += depths.morphModDepth * transientDb * 0.5f;
+    if (toneFilterOnOffParam->get())
+        sums.toneFilterCut += (toneFilterCutModParam->get() - 0.5f) * 2.0f * transientDb;
+}
+
+void VelkaronAudioProcessor::evaluateInputSample (int channel, const ModulationDepths& depths, float transientDb,
+                                                  float position, StageCoefficients& coefficients)
+{
+    const float transientGain = powerRatioFromDecibels (transientDb);
+
+    if (driveModelParam->get() == 0)
+        evaluateTransistor (channel, depths, transientDb, transientGain, position, coefficients);
+    else
+        evaluateTube (channel, depths, transientDb, transientGain, position, coefficients);
+
+    if (toneFilterOnOffParam->get())
+    {
+        const float cutoff = toneFilterCutoff.rampTo (toneFilterCutParam->get(), position);
+        const float modulation = (toneFilterCutModParam->get() - 0.5f) * 2.0f * 100.0f * transientGain;
+        modulatedToneFilterCutoff = juce::jlimit (30.0f, 22050.0f, cutoff + modulation);
+        toneFilters[(size_t) channel]->setParameters (modulatedToneFilterCutoff, toneFilterResParam->get() * 1.9f,
+                                                      1.5f);
+    }
+
+    const float mix = mixAmount.rampTo (mixParam->get(), position);
+    coefficients.wetGain = mix * 0.9f;
+    coefficients.dryGain = 1.0f - mix;
+}
+
+void VelkaronAudioProcessor::evaluateTransistor (int channel, const ModulationDepths& depths, float transientDb,
+                                                 float transientGain, float position, StageCoefficients& coefficients)
+{
+    auto& shape = coefficients.transistor;
+    const float drive = driveParam->get();
+    const float driveModulation = transientDb * depths.driveModDepth;
+
+    shape.driveGain = powerRatioFromDecibels (transistorDriveDb.rampTo (20.0f * drive * drive, position) + driveModulation);
+    shape.foldGain = powerRatioFromDecibels (foldDriveDb.rampTo (20.9921f * drive * drive, position) + driveModulation);
+
+    const float morph = morphAmount.rampTo (morphParam->get(), position);
+    shape.morphMix = juce::jlimit (0.0f, 1.0f, morph + depths.morphModDepth * 0.5f * transientDb);
+
+    const float bias = transistorBias.rampTo (biasParam->get(), position);
+    const float effectiveBias = juce::jlimit (0.0f, 1.0f, bias + depths.biasModDepth * transientGain * 0.005f);
+    shape.positiveScale = (float) (1.0 - (double) effectiveBias * 0.99);
+
+    const float cutoff = driveFilterCutoff.rampTo (driveFilterCutParam->get(), position);
+    const float resonance = driveFilterResonance.rampTo (driveFilterResParam->get() * 1.9f, position);
+    driveFilters[(size_t) channel]->setParameters (cutoff, resonance, bypassDriveParam->get() ? shape.driveGain : 1.5f);
+}
+
+void VelkaronAudioProcessor::evaluateTube (int channel, const ModulationDepths& depths, float transientDb,
+                                           float transientGain, float position, StageCoefficients& coefficients)
+{
+    const double bias = tubeBias.rampTo ((float) ((double) biasParam->get() * 0.25), position);
+    const double biasModulation = 4.0 * ((double) biasModAmountParam->get() - 0.5) * 2.0 * ((double) transientGain + 0.005);
+    const double workPointPosition = juce::jlimit (0.25, 1.0, biasModulation + (4.0 * bias + 0.25));
+
+    const float drive = driveParam->get();
+    const float tubeGain = powerRatioFromDecibels (tubeDriveDb.rampTo (14.0f * drive * drive + 10.0f, position)
+                                                   + transientDb * depths.driveModDepth);
+
+    const float morph = morphAmount.rampTo (morphParam->get(), position);
+    const auto distortion = (float) juce::jlimit (
+        0.375, 1.875, ((double) transientGain * depths.morphModDepth * 0.1 + morph + 0.25) * 1.5);
+    const auto workPoint = (float) -(10.0 - (1.0 - workPointPosition) * 9.0);
+
+    coefficients.tubeFirst = TubeCurve (tubeGain, distortion, workPoint);
+    coefficients.tubeSecond = TubeCurve (1.0f, -distortion, workPoint);
+    coefficients.tubeOutputGain = ((distortion - 0.375f) * 2.0f + 1.0f) * 0.65f;
+
+    const float cutoff = driveFilterCutoff.rampTo (driveFilterCutParam->get(), position);
+    driveFilters[(size_t) channel]->setParameters (cutoff, driveFilterResParam->get() * 1.9f, 1.5f);
+}
+
+VelkaronAudioProcessor::ChannelStage VelkaronAudioProcessor::channelStage (int channel)
+{
+    const auto index = (size_t) channel;
+    return { *boostFilters[index], *driveFilters[index], *toneFilters[index], *oversampledHighPass[index],
+             feedbackSamples[index] };
+}
+
+float VelkaronAudioProcessor::saturate (ChannelStage& stage, float x, const StageCoefficients& coefficients) const
+{
+    const float dry = x;
+    const float feedback = feedbackParam->get();
+    x += feedback * stage.feedbackSample * feedback;
+    x = stage.boost.processSample (x);
+
+    x = driveModelParam->get() == 0 ? transistorStage (stage, x, coefficients.transistor)
+                                    : tubeStage (stage, x, coefficients);
+
+    x = stage.highPass.processSample (x);
+
+    if (toneFilterOnOffParam->get())
+    {
+        const float toneMix = toneFilterMixParam->get();
+        x = (1.0f - toneMix) * x + toneMix * stage.toneFilter.processSample (x);
+    }
+
+    stage.feedbackSample = outputClip (x);
+    return outputClip (outputClip (coefficients.wetGain * x + coefficients.dryGain * dry));
+}
+
+float VelkaronAudioProcessor::transistorStage (ChannelStage& stage, float x, const TransistorShape& shape) const
+{
+    const float filterMix = driveFilterMixParam->get();
+
+    if (bypassDriveParam->get())
+        return (1.0f - filterMix) * x + filterMix * stage.driveFilter.processSampleDriven (x);
+
+    const bool secondCircuit = x2Param->get();
+    const bool alternative = enablePuncher2Param->get();
+    const float altMakeUp = 1.0f + 2.0f * shape.morphMix;
+
+    if (! alternative)
+        x = shape.sineFold (x);
+    else
+        x = secondCircuit ? shape.altShaper (x) : shape.altShaper (x) * altMakeUp;
+
+    if (secondCircuit)
+    {
+        x = (1.0f - filterMix) * x + filterMix * stage.driveFilter.processSample (x);
+        x = alternative ? shape.altShaper (x) * altMakeUp : shape.sineFold (x);
+    }
+
+    return x;
+}
+
+float VelkaronAudioProcessor::tubeStage (ChannelStage& stage, float x, const StageCoefficients& coefficients) const
+{
+    x = coefficients.tubeSecond (coefficients.tubeFirst (x));
+
+    if (x2Param->get())
+    {
+        const float filterMix = driveFilterMixParam->get();
+        x = (1.0f - filterMix) * x + filterMix * stage.driveFilter.processSample (x);
+        x = coefficients.tubeSecond (coefficients.tubeFirst (x));
+    }
+
+    return coefficients.tubeOutputGain * x;
 }
 
 double VelkaronAudioProcessor::getTailLengthSeconds() const { return 0.0; }

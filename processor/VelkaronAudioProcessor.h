@@ -2,8 +2,19 @@
 
 #include <JuceHeader.h>
 
+#include "processor/BlockRamp.h"
+#include "processor/dsp/BiquadFilter.h"
+#include "processor/dsp/FirDecimator.h"
+#include "processor/dsp/NonlinearTptFilter.h"
+#include "processor/dsp/PeakingFilter.h"
+#include "processor/dsp/PolyphaseInterpolator.h"
+#include "processor/dsp/TransientDetector.h"
+#include "processor/dsp/Waveshapers.h"
+
 #include <atomic>
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 class VelkaronAudioProcessor : public juce::AudioProcessor,
                                public juce::Timer,
@@ -96,9 +107,115 @@ public:
     float timerRateHz = 15.0f;
     int lastAppliedPlaybackQuality = 0;
 
+    // Per-channel objects, one element per channel.
+    template <typename Object>
+    using PerChannel = std::vector<std::unique_ptr<Object>>;
+
+    PerChannel<BiquadFilter> outputHighPass1;
+    PerChannel<BiquadFilter> outputHighPass2;
+    PerChannel<PeakingFilter> boostFilters;
+    PerChannel<PolyphaseInterpolator> upsamplers;
+    PerChannel<FirDecimator> downsamplers;
+    PerChannel<NonlinearTptFilter> driveFilters;
+    PerChannel<NonlinearTptFilter> toneFilters;
+    PerChannel<BiquadFilter> oversampledHighPass;
+    PerChannel<TransientDetector> transientDetectors;
+
+    static constexpr int oversampledBufferSize = 32768;
+    std::vector<std::unique_ptr<float[]>> oversampledBuffers;
+
+    int subBlockSize = 32;
+
+    std::vector<std::vector<float>> inputFifos;
+    std::vector<std::vector<float>> outputFifos;
+    std::vector<std::vector<float>> detectorFifos;
+    std::vector<int> fifoPositions;
+
+    // Parameter ramps, shared by both channels.
+    BlockRamp transistorDriveDb;
+    BlockRamp foldDriveDb;
+    BlockRamp tubeDriveDb;
+    BlockRamp transistorBias;
+    BlockRamp tubeBias;
+    BlockRamp morphAmount;
+    BlockRamp driveFilterCutoff { 22050.0f, 22050.0f };
+    BlockRamp driveFilterResonance;
+    BlockRamp toneFilterCutoff { 22050.0f, 22050.0f };
+    BlockRamp mixAmount { 0.8f, 0.8f };
+    float outputGain = 1.0f;
+    float modulatedToneFilterCutoff = 22050.0f;
+
+    std::vector<float> feedbackSamples;
+
+    // Re-tunes every per-channel object for the quality that applies now.
+    void applyQualitySetting();
+
 private:
+    // The transient modulation depths of one block, from the "Mod. Amount" knobs.
+    struct ModulationDepths
+    {
+        float punchWeight, bodyWeight, driveModDepth, morphModDepth, biasModDepth;
+    };
+
+    // Per-input-sample coefficients of the saturation stage, held for its oversampled samples.
+    struct StageCoefficients
+    {
+        TransistorShape transistor;
+        TubeCurve tubeFirst, tubeSecond;
+        float tubeOutputGain = 1.0f;
+        float wetGain = 0.72f, dryGain = 0.2f;
+    };
+
+    // Where the sub-block being processed lies in the host block.
+    struct SubBlock
+    {
+        int channel, firstSample, length, blockLength;
+        float rampOffset;
+    };
+
+    // The objects one channel's oversampled loop works on, looked up once per sub-block.
+    struct ChannelStage
+    {
+        PeakingFilter& boost;
+        NonlinearTptFilter& driveFilter;
+        NonlinearTptFilter& toneFilter;
+        BiquadFilter& highPass;
+        float& feedbackSample;
+    };
+
+    // The display values' sums over one block.
+    struct ModulationSums
+    {
+        float drive = 0.0f, morph = 0.0f, bias = 0.0f, toneFilterCut = 0.0f;
+    };
+
     void fetchParameterPointers();
+    void createChannelObjects();
     void recordPlayHead();
+    void processChain (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi);
+    void checkPlaybackQuality();
+    ModulationDepths readModulationDepths() const;
+    void tuneDetector (int channel, const ModulationDepths& depths);
+    void processChannel (int channel, const float* detectorSource, const ModulationDepths& depths,
+                         juce::AudioBuffer<float>& main, ModulationSums& sums);
+    void processSubBlock (const SubBlock& subBlock, const ModulationDepths& depths, float* channelData,
+                          ModulationSums& sums);
+    void addModulationTerms (float transientDb, const ModulationDepths& depths, ModulationSums& sums) const;
+    void evaluateInputSample (int channel, const ModulationDepths& depths, float transientDb, float position,
+                              StageCoefficients& coefficients);
+    void evaluateTransistor (int channel, const ModulationDepths& depths, float transientDb, float transientGain,
+                             float position, StageCoefficients& coefficients);
+    void evaluateTube (int channel, const ModulationDepths& depths, float transientDb, float transientGain,
+                       float position, StageCoefficients& coefficients);
+    float saturate (ChannelStage& stage, float x, const StageCoefficients& coefficients) const;
+    float transistorStage (ChannelStage& stage, float x, const TransistorShape& shape) const;
+    float tubeStage (ChannelStage& stage, float x, const StageCoefficients& coefficients) const;
+    ChannelStage channelStage (int channel);
+    void retuneChannel (int channel, float hostRate, float oversampledRate);
+
+    static constexpr int numChannels = 2;
+
+    double preparedSampleRate = 44100.0;
 
     // Play head seen by the latest block (audio thread only).
     juce::AudioPlayHead* lastPlayHead = nullptr;
