@@ -8,29 +8,29 @@ namespace platform
 {
 namespace
 {
-[[maybe_unused]] bool isVectorAligned(const void* memory)
+[[maybe_unused]] bool isVectorAligned (const void* memory)
 {
-    return reinterpret_cast<std::uintptr_t>(memory) % vectorAlignment == 0;
+    return reinterpret_cast<std::uintptr_t> (memory) % vectorAlignment == 0;
 }
 
-fftwf_complex* asBins(std::byte* work)
+fftwf_complex* asBins (std::byte* work)
 {
-    return reinterpret_cast<fftwf_complex*>(work);
+    return reinterpret_cast<fftwf_complex*> (work);
 }
 } // namespace
 
-int realFftWorkBytes(int order)
+int realFftWorkBytes (int order)
 {
     const int halfSize = (1 << order) / 2 + 1;
-    return halfSize * static_cast<int>(sizeof(fftwf_complex));
+    return halfSize * static_cast<int> (sizeof (fftwf_complex));
 }
 
-void forwardRealFft(const float* source, float* packedDestination, const RealFftSpec& spec, std::byte* work)
+void forwardRealFft (const float* source, float* packedDestination, const RealFftSpec& spec, std::byte* work)
 {
-    assert(isVectorAligned(source) && isVectorAligned(work));
-    auto* bins = asBins(work);
+    assert (isVectorAligned (source) && isVectorAligned (work));
+    auto* bins = asBins (work);
     // The plan preserves its input, so the cast only satisfies FFTW's signature.
-    fftwf_execute_dft_r2c(spec.forward, const_cast<float*>(source), bins);
+    fftwf_execute_dft_r2c (spec.forward, const_cast<float*> (source), bins);
 
     const int nyquist = spec.size / 2;
     packedDestination[0] = bins[0][0];
@@ -43,10 +43,10 @@ void forwardRealFft(const float* source, float* packedDestination, const RealFft
     }
 }
 
-void inverseRealFft(const float* packedSource, float* destination, const RealFftSpec& spec, std::byte* work)
+void inverseRealFft (const float* packedSource, float* destination, const RealFftSpec& spec, std::byte* work)
 {
-    assert(isVectorAligned(destination) && isVectorAligned(work));
-    auto* bins = asBins(work);
+    assert (isVectorAligned (destination) && isVectorAligned (work));
+    auto* bins = asBins (work);
     const int nyquist = spec.size / 2;
     bins[0][0] = packedSource[0];
     bins[0][1] = 0.0f;
@@ -59,16 +59,16 @@ void inverseRealFft(const float* packedSource, float* destination, const RealFft
         bins[k][1] = packedSource[2 * k + 1];
     }
 
-    fftwf_execute_dft_c2r(spec.inverse, bins, destination);
+    fftwf_execute_dft_c2r (spec.inverse, bins, destination);
 
     // N is a power of two, so multiplying by 1/N divides exactly.
-    const float scale = 1.0f / static_cast<float>(spec.size);
+    const float scale = 1.0f / static_cast<float> (spec.size);
 
     for (int i = 0; i < spec.size; ++i)
         destination[i] *= scale;
 }
 
-void expandPackedSpectrum(const float* packedSource, ComplexFloat* destination, int size)
+void expandPackedSpectrum (const float* packedSource, ComplexFloat* destination, int size)
 {
     const int nyquist = size / 2;
     destination[0] = { packedSource[0], 0.0f };

@@ -25,14 +25,14 @@ struct RealFftSpec
 };
 
 // Bytes of work memory that the transforms of this order need.
-int realFftWorkBytes(int order);
+int realFftWorkBytes (int order);
 
 // Unscaled forward transform of spec.size real samples into the packed layout.
-void forwardRealFft(const float* source, float* packedDestination, const RealFftSpec& spec, std::byte* work);
+void forwardRealFft (const float* source, float* packedDestination, const RealFftSpec& spec, std::byte* work);
 
 // Inverse transform from the packed layout, divided by N.
-void inverseRealFft(const float* packedSource, float* destination, const RealFftSpec& spec, std::byte* work);
+void inverseRealFft (const float* packedSource, float* destination, const RealFftSpec& spec, std::byte* work);
 
 // All N bins of a packed spectrum; the upper half are the conjugates of the lower.
-void expandPackedSpectrum(const float* packedSource, ComplexFloat* destination, int size);
+void expandPackedSpectrum (const float* packedSource, ComplexFloat* destination, int size);
 } // namespace platform

@@ -13,14 +13,14 @@ namespace platform
 class RealFftPlans
 {
 public:
-    explicit RealFftPlans(int maxOrder);
+    explicit RealFftPlans (int maxOrder);
     ~RealFftPlans();
 
-    RealFftPlans(const RealFftPlans&) = delete;
-    RealFftPlans& operator=(const RealFftPlans&) = delete;
+    RealFftPlans (const RealFftPlans&) = delete;
+    RealFftPlans& operator= (const RealFftPlans&) = delete;
 
     // The setup for an order from 1 to maxOrder.
-    const RealFftSpec& select(int order) const { return specs[static_cast<std::size_t>(order - 1)]; }
+    const RealFftSpec& select (int order) const { return specs[static_cast<std::size_t> (order - 1)]; }
 
 private:
     // The caller holds the planner lock.

@@ -27,7 +27,7 @@ void BiquadFilter::updateCoefficients()
 
 void BiquadFilter::designLowPass()
 {
-    const float a = 1.0f / prewarpedTangent(frequency, sampleRate);
+    const float a = 1.0f / prewarpedTangent (frequency, sampleRate);
     const float e = 1.0f / (a * damping + 1.0f + a * a);
     section.b0 = e;
     section.b1 = 2.0f * e;
@@ -38,7 +38,7 @@ void BiquadFilter::designLowPass()
 
 void BiquadFilter::designHighPass()
 {
-    const float a = prewarpedTangent(frequency, sampleRate);
+    const float a = prewarpedTangent (frequency, sampleRate);
     const float e = 1.0f / (a * damping + 1.0f + a * a);
     section.b0 = e;
     section.b1 = -2.0f * e;
@@ -52,9 +52,10 @@ void BiquadFilter::designHighPass()
 BiquadFilter::AllPass BiquadFilter::designAllPass() const
 {
     constexpr double twoPi = 6.283185307179586;
-    const float t = prewarpedTangent(bandwidth, sampleRate);
+    const float t = prewarpedTangent (bandwidth, sampleRate);
     const float c = (t - 1.0f) / (t + 1.0f);
-    const auto d = static_cast<float>(-std::cos(twoPi * static_cast<double>(frequency) / static_cast<double>(sampleRate)));
+    const auto d =
+        static_cast<float> (-std::cos (twoPi * static_cast<double> (frequency) / static_cast<double> (sampleRate)));
     return { c, d };
 }
 
@@ -78,8 +79,8 @@ void BiquadFilter::designBandStop()
     section.a2 = -c;
 }
 
-void BiquadFilter::processBlock(const float* source, float* destination, int count)
+void BiquadFilter::processBlock (const float* source, float* destination, int count)
 {
     for (int i = 0; i < count; ++i)
-        destination[i] = section.processSample(source[i]);
+        destination[i] = section.processSample (source[i]);
 }

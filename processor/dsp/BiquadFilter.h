@@ -28,10 +28,10 @@ public:
     void updateCoefficients();
     void reset() { section.clearHistory(); }
 
-    float processSample(float x) { return section.processSample(x); }
+    float processSample (float x) { return section.processSample (x); }
 
     // The source and destination may be the same buffer.
-    void processBlock(const float* source, float* destination, int count);
+    void processBlock (const float* source, float* destination, int count);
 
 private:
     struct AllPass

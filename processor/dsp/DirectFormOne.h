@@ -13,7 +13,7 @@ struct DirectFormOne
     float out1 = 0.0f;
     float out2 = 0.0f;
 
-    float processSample(float x)
+    float processSample (float x)
     {
         const float y = b0 * x + b1 * in1 + b2 * in2 - a1 * out1 - a2 * out2;
         in2 = in1;

@@ -9,30 +9,30 @@ constexpr float defaultTimeSeconds = 0.03f;
 
 EnvelopeFollower::EnvelopeFollower()
 {
-    setSampleRate(sampleRate);
+    setSampleRate (sampleRate);
 }
 
-void EnvelopeFollower::setSampleRate(float newSampleRate)
+void EnvelopeFollower::setSampleRate (float newSampleRate)
 {
     sampleRate = newSampleRate;
-    setTimes(defaultTimeSeconds, defaultTimeSeconds);
+    setTimes (defaultTimeSeconds, defaultTimeSeconds);
     envelope = 0.0f;
 }
 
-void EnvelopeFollower::setTimes(float attackSeconds, float releaseSeconds)
+void EnvelopeFollower::setTimes (float attackSeconds, float releaseSeconds)
 {
-    attackCoefficient = coefficientFor(attackSeconds);
-    releaseCoefficient = coefficientFor(releaseSeconds);
+    attackCoefficient = coefficientFor (attackSeconds);
+    releaseCoefficient = coefficientFor (releaseSeconds);
 }
 
-float EnvelopeFollower::coefficientFor(float seconds) const
+float EnvelopeFollower::coefficientFor (float seconds) const
 {
-    return std::exp(-1.0f / (seconds * sampleRate));
+    return std::exp (-1.0f / (seconds * sampleRate));
 }
 
-float EnvelopeFollower::processSample(float x)
+float EnvelopeFollower::processSample (float x)
 {
-    const float level = std::pow(std::fabs(x), power);
+    const float level = std::pow (std::fabs (x), power);
     const float coefficient = level >= envelope ? attackCoefficient : releaseCoefficient;
     envelope = (1.0f - coefficient) * level + coefficient * envelope;
     return envelope;

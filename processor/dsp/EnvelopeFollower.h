@@ -7,15 +7,15 @@ public:
     EnvelopeFollower();
 
     // Clears the envelope; both coefficients fall back to a 30 ms time constant.
-    void setSampleRate(float newSampleRate);
-    void setTimes(float attackSeconds, float releaseSeconds);
-    void setPower(float newPower) { power = newPower; }
+    void setSampleRate (float newSampleRate);
+    void setTimes (float attackSeconds, float releaseSeconds);
+    void setPower (float newPower) { power = newPower; }
 
-    float processSample(float x);
+    float processSample (float x);
     float getEnvelope() const { return envelope; }
 
 private:
-    float coefficientFor(float seconds) const;
+    float coefficientFor (float seconds) const;
 
     float attackCoefficient = 0.0f;
     float releaseCoefficient = 0.0f;

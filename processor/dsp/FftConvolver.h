@@ -13,18 +13,18 @@ public:
     static constexpr int capacity = 1 << maxOrder;
 
     // Signal length n and kernel length m; n + m - 1 must stay below 2^19.
-    FftConvolver(int signalLength, int kernelLength);
+    FftConvolver (int signalLength, int kernelLength);
 
     // Clears the sample buffers as far as convolutions of these lengths use them.
-    void resize(int signalLength, int kernelLength);
+    void resize (int signalLength, int kernelLength);
 
     // Writes the n + m - 1 samples of signal * kernel to out.
-    void convolve(const float* signal, float* out, const float* kernel, int kernelLength, int signalLength);
+    void convolve (const float* signal, float* out, const float* kernel, int kernelLength, int signalLength);
 
 private:
-    void transformToFullSpectrum(const float* source, platform::ComplexFloat* spectrum);
+    void transformToFullSpectrum (const float* source, platform::ComplexFloat* spectrum);
 
-    ZorFFTIPP fft { maxOrder };
+    ZorFFTIPP fft{ maxOrder };
     platform::AlignedArray<platform::ComplexFloat> spectrumA;
     platform::AlignedArray<platform::ComplexFloat> spectrumB;
     platform::AlignedArray<platform::ComplexFloat> product;

@@ -3,38 +3,38 @@
 #include <algorithm>
 
 FirDecimator::FirDecimator()
-    : convolutionOut(static_cast<std::size_t>(maxConvolutionLength), 0.0f),
-      overlap(static_cast<std::size_t>(maxConvolutionLength), 0.0f),
-      convolver(maxInputLength, kernel.length())
+    : convolutionOut (static_cast<std::size_t> (maxConvolutionLength), 0.0f),
+      overlap (static_cast<std::size_t> (maxConvolutionLength), 0.0f),
+      convolver (maxInputLength, kernel.length())
 {
 }
 
-void FirDecimator::prepare(int newFactor, int newTapsPerPhase, int newBlockSize)
+void FirDecimator::prepare (int newFactor, int newTapsPerPhase, int newBlockSize)
 {
     factor = newFactor;
     tapsPerPhase = newTapsPerPhase;
-    kernel.setUseFixedKernels(true);
+    kernel.setUseFixedKernels (true);
     updateKernel();
     blockSize = newBlockSize;
-    std::fill(convolutionOut.begin(), convolutionOut.end(), 0.0f);
-    std::fill(overlap.begin(), overlap.end(), 0.0f);
-    convolver.resize(blockSize * factor, kernel.length());
+    std::fill (convolutionOut.begin(), convolutionOut.end(), 0.0f);
+    std::fill (overlap.begin(), overlap.end(), 0.0f);
+    convolver.resize (blockSize * factor, kernel.length());
 }
 
 void FirDecimator::updateKernel()
 {
-    kernel.update(factor, tapsPerPhase, tapsPerPhase);
+    kernel.update (factor, tapsPerPhase, tapsPerPhase);
 }
 
-void FirDecimator::decimate(const float* oversampled, float* out, int numOutputSamples)
+void FirDecimator::decimate (const float* oversampled, float* out, int numOutputSamples)
 {
     const int inputLength = numOutputSamples * factor;
     const int tailLength = kernel.length() - 1;
     const int convolutionLength = inputLength + tailLength;
     float* sums = overlap.data();
 
-    convolver.convolve(oversampled, convolutionOut.data(), kernel.data(), kernel.length(), inputLength);
-    platform::add(sums, convolutionOut.data(), sums, convolutionLength);
+    convolver.convolve (oversampled, convolutionOut.data(), kernel.data(), kernel.length(), inputLength);
+    platform::add (sums, convolutionOut.data(), sums, convolutionLength);
 
     const float gain = kernel.gain();
 
@@ -43,6 +43,6 @@ void FirDecimator::decimate(const float* oversampled, float* out, int numOutputS
 
     // What lies past this call's input is carried into the next call, even when
     // the call was shorter than the kernel.
-    std::copy(sums + inputLength, sums + convolutionLength, sums);
-    std::fill(sums + tailLength, sums + convolutionLength, 0.0f);
+    std::copy (sums + inputLength, sums + convolutionLength, sums);
+    std::fill (sums + tailLength, sums + convolutionLength, 0.0f);
 }

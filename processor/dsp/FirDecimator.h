@@ -10,29 +10,28 @@
 class FirDecimator
 {
 public:
-    static constexpr int maxBlockSize = 4096;
     static constexpr int maxInputLength = 32768;
     static constexpr int maxConvolutionLength = 32840;
 
     FirDecimator();
 
     // Restarts the filter for blocks of blockSize output samples.
-    void prepare(int factor, int tapsPerPhase, int blockSize);
-    void setUseFixedKernels(bool shouldUseFixedKernels) { kernel.setUseFixedKernels(shouldUseFixedKernels); }
+    void prepare (int factor, int tapsPerPhase, int blockSize);
+    void setUseFixedKernels (bool shouldUseFixedKernels) { kernel.setUseFixedKernels (shouldUseFixedKernels); }
     void updateKernel();
 
     // Reads blockSize * factor samples and writes blockSize.
-    void decimate(const float* oversampled, float* out) { decimate(oversampled, out, blockSize); }
+    void decimate (const float* oversampled, float* out) { decimate (oversampled, out, blockSize); }
     // Writes 1 ... blockSize samples from numOutputSamples * factor; any split of a
     // stream into such calls gives the same output.
-    void decimate(const float* oversampled, float* out, int numOutputSamples);
+    void decimate (const float* oversampled, float* out, int numOutputSamples);
 
     const float* getKernel() const { return kernel.data(); }
     int getKernelLength() const { return kernel.length(); }
     float getGain() const { return kernel.gain(); }
 
 private:
-    OversamplingKernel kernel { OversamplingKernel::Role::decimator };
+    OversamplingKernel kernel{ OversamplingKernel::Role::decimator };
     int factor = 8;
     int tapsPerPhase = 9;
     int blockSize = 512;

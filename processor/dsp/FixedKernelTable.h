@@ -13,4 +13,4 @@ struct FixedKernel
 };
 
 // nullptr when the table has no kernel for the pair.
-const FixedKernel* findFixedKernel(int factor, int tapsPerPhase);
+const FixedKernel* findFixedKernel (int factor, int tapsPerPhase);

@@ -9,18 +9,18 @@
 class NonlinearTptFilter
 {
 public:
-    explicit NonlinearTptFilter(float sampleRate);
+    explicit NonlinearTptFilter (float sampleRate);
 
     // Clears the stages and tunes them to the initial 1 kHz.
-    void setSampleRate(float newSampleRate);
+    void setSampleRate (float newSampleRate);
     // Silences the filter until the next setParameters.
     void reset();
 
-    void setParameters(float cutoff, float resonance, float drive);
+    void setParameters (float cutoff, float resonance, float drive);
 
-    float processSample(float x);
+    float processSample (float x);
     // Saturates the input with the filter's drive before filtering it.
-    float processSampleDriven(float x);
+    float processSampleDriven (float x);
 
 private:
     std::array<TptOnePole*, 3> stages() { return { &stage1, &stage2, &feedbackStage }; }

@@ -3,29 +3,29 @@
 #include "processor/dsp/FixedKernelTable.h"
 #include "processor/dsp/WindowedSincKernel.h"
 
-OversamplingKernel::OversamplingKernel(Role newRole) : role(newRole)
+OversamplingKernel::OversamplingKernel (Role newRole) : role (newRole)
 {
-    const auto* initial = findFixedKernel(8, 9);
+    const auto* initial = findFixedKernel (8, 9);
     coefficients = initial->coefficients;
     kernelLength = initial->length;
 }
 
-void OversamplingKernel::update(int factor, int tapsPerPhase, int designTaps)
+void OversamplingKernel::update (int factor, int tapsPerPhase, int designTaps)
 {
     if (useFixedKernels)
     {
-        selectFixed(factor, tapsPerPhase);
+        selectFixed (factor, tapsPerPhase);
         return;
     }
 
     kernelLength = tapsPerPhase * factor + 1;
-    designedKernel = designWindowedSincKernel(kernelLength, designTaps);
+    designedKernel = designWindowedSincKernel (kernelLength, designTaps);
     coefficients = designedKernel.get();
 }
 
-void OversamplingKernel::selectFixed(int factor, int tapsPerPhase)
+void OversamplingKernel::selectFixed (int factor, int tapsPerPhase)
 {
-    const auto* row = findFixedKernel(factor, tapsPerPhase);
+    const auto* row = findFixedKernel (factor, tapsPerPhase);
 
     if (row == nullptr)
         return;

@@ -14,21 +14,21 @@ public:
     };
 
     // The fixed (8, 9) kernel with gain 1; preparing the filter applies the table's gain.
-    explicit OversamplingKernel(Role role);
+    explicit OversamplingKernel (Role role);
 
-    void setUseFixedKernels(bool shouldUseFixedKernels) { useFixedKernels = shouldUseFixedKernels; }
+    void setUseFixedKernels (bool shouldUseFixedKernels) { useFixedKernels = shouldUseFixedKernels; }
 
     // Fixed mode: the table's kernel and gain for (factor, tapsPerPhase); a pair
     // the table lacks keeps everything as it was. Designed mode: a windowed sinc
     // of tapsPerPhase * factor + 1 taps over designTaps zero crossings, gain kept.
-    void update(int factor, int tapsPerPhase, int designTaps);
+    void update (int factor, int tapsPerPhase, int designTaps);
 
     const float* data() const { return coefficients; }
     int length() const { return kernelLength; }
     float gain() const { return kernelGain; }
 
 private:
-    void selectFixed(int factor, int tapsPerPhase);
+    void selectFixed (int factor, int tapsPerPhase);
 
     Role role;
     bool useFixedKernels = true;

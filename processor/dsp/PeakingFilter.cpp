@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-void PeakingFilter::setParameters(float newFrequency, float gainDb, float q)
+void PeakingFilter::setParameters (float newFrequency, float gainDb, float q)
 {
     frequency = newFrequency;
-    const auto warpedFrequency = static_cast<double>(newFrequency) / (static_cast<double>(sampleRate) / 2.0);
-    const float k = std::tan(static_cast<float>(warpedFrequency));
-    const float v = std::pow(10.0f, gainDb / 20.0f);
+    const auto warpedFrequency = static_cast<double> (newFrequency) / (static_cast<double> (sampleRate) / 2.0);
+    const float k = std::tan (static_cast<float> (warpedFrequency));
+    const float v = std::pow (10.0f, gainDb / 20.0f);
     const float kSquared = k * k;
     const float norm = k / q + 1.0f + kSquared;
 

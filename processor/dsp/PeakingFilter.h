@@ -8,12 +8,12 @@
 class PeakingFilter
 {
 public:
-    void setSampleRate(float newSampleRate) { sampleRate = newSampleRate; }
-    void setParameters(float newFrequency, float gainDb, float q);
+    void setSampleRate (float newSampleRate) { sampleRate = newSampleRate; }
+    void setParameters (float newFrequency, float gainDb, float q);
     float getFrequency() const { return frequency; }
     void reset() { section.clearHistory(); }
 
-    float processSample(float x) { return section.processSample(x); }
+    float processSample (float x) { return section.processSample (x); }
 
 private:
     float sampleRate = 44100.0f;

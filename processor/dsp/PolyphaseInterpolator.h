@@ -17,26 +17,26 @@ public:
 
     // Restarts the filter for blocks of blockSize input samples; the first
     // T - H groups of output after it stay silent.
-    void prepare(int factor, int tapsPerPhase, int blockSize);
-    void setUseFixedKernels(bool shouldUseFixedKernels) { kernel.setUseFixedKernels(shouldUseFixedKernels); }
+    void prepare (int factor, int tapsPerPhase, int blockSize);
+    void setUseFixedKernels (bool shouldUseFixedKernels) { kernel.setUseFixedKernels (shouldUseFixedKernels); }
     void updateKernel();
 
     // Reads blockSize samples and writes blockSize * factor.
-    void process(const float* input, float* output) { process(input, output, blockSize); }
+    void process (const float* input, float* output) { process (input, output, blockSize); }
     // Reads 1 ... blockSize samples and writes numInputSamples * factor; any split
     // of a stream into such calls gives the same output.
-    void process(const float* input, float* output, int numInputSamples);
+    void process (const float* input, float* output, int numInputSamples);
 
     const float* getKernel() const { return kernel.data(); }
     int getKernelLength() const { return kernel.length(); }
     float getGain() const { return kernel.gain(); }
 
 private:
-    void loadPhaseCoefficients(int phase);
+    void loadPhaseCoefficients (int phase);
 
     static constexpr int designTaps = 9;
 
-    OversamplingKernel kernel { OversamplingKernel::Role::interpolator };
+    OversamplingKernel kernel{ OversamplingKernel::Role::interpolator };
     int factor = 8;
     int tapsPerPhase = 9;
     int blockSize = 512;
@@ -44,7 +44,7 @@ private:
     // First group of the next call plus halfTaps; above halfTaps while the
     // groups after prepare are still being skipped.
     int startPosition = 9;
-    std::array<float, maxTapsPerPhase> phaseCoefficients {};
+    std::array<float, maxTapsPerPhase> phaseCoefficients{};
     // The last T input samples of the previous call, then this call's samples.
     std::vector<float> history;
 };

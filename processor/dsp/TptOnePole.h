@@ -5,8 +5,8 @@ class TptOnePole
 {
 public:
     // g / (1 + g) for the prewarped tangent g of the cutoff.
-    void setGain(float newGain) { gain = newGain; }
-    void setFeedbackCoefficient(float newCoefficient) { feedbackCoefficient = newCoefficient; }
+    void setGain (float newGain) { gain = newGain; }
+    void setFeedbackCoefficient (float newCoefficient) { feedbackCoefficient = newCoefficient; }
     float getFeedbackCoefficient() const { return feedbackCoefficient; }
     float getState() const { return integratorState; }
 
@@ -17,7 +17,7 @@ public:
     }
 
     // Returns the low-pass output; the high-pass output is input minus that.
-    float processSample(float input)
+    float processSample (float input)
     {
         const float v = (input - integratorState) * gain;
         const float lowPass = integratorState + v;

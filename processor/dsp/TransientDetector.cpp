@@ -5,9 +5,9 @@
 namespace
 {
 // Keeps the logarithms finite in silence.
-float withFloor(float envelope)
+float withFloor (float envelope)
 {
-    return static_cast<float>(static_cast<double>(envelope) + 1e-7);
+    return static_cast<float> (static_cast<double> (envelope) + 1e-7);
 }
 } // namespace
 
@@ -16,15 +16,15 @@ TransientDetector::TransientDetector()
     updateFollowerTimes();
 }
 
-void TransientDetector::setSampleRate(float newSampleRate)
+void TransientDetector::setSampleRate (float newSampleRate)
 {
     for (auto& follower : followers)
-        follower.setSampleRate(newSampleRate);
+        follower.setSampleRate (newSampleRate);
 
     updateFollowerTimes();
 }
 
-void TransientDetector::setTimes(float newFastAttack, float newSlowAttack, float newFastRelease, float newSlowRelease)
+void TransientDetector::setTimes (float newFastAttack, float newSlowAttack, float newFastRelease, float newSlowRelease)
 {
     fastAttack = newFastAttack;
     slowAttack = newSlowAttack;
@@ -35,31 +35,31 @@ void TransientDetector::setTimes(float newFastAttack, float newSlowAttack, float
 
 void TransientDetector::updateFollowerTimes()
 {
-    fastFollower().setTimes(fastAttack, fastRelease);
-    slowFollower().setTimes(slowAttack, slowRelease);
+    fastFollower().setTimes (fastAttack, fastRelease);
+    slowFollower().setTimes (slowAttack, slowRelease);
 }
 
-void TransientDetector::setWeights(float newPunchWeight, float newBodyWeight)
+void TransientDetector::setWeights (float newPunchWeight, float newBodyWeight)
 {
     punchWeight = newPunchWeight;
     bodyWeight = newBodyWeight;
 }
 
-void TransientDetector::setCharacter(float character)
+void TransientDetector::setCharacter (float character)
 {
     for (auto& follower : followers)
-        follower.setPower(character);
+        follower.setPower (character);
 }
 
-float TransientDetector::processSample(float x)
+float TransientDetector::processSample (float x)
 {
-    const float fast = withFloor(fastFollower().processSample(x));
-    const float slow = withFloor(slowFollower().processSample(x));
+    const float fast = withFloor (fastFollower().processSample (x));
+    const float slow = withFloor (slowFollower().processSample (x));
 
     const bool fastLeads = fast >= slow;
     const float weight = fastLeads ? punchWeight : bodyWeight;
-    const float leadDb = fastLeads ? 10.0f * fastLog10(fast) - 10.0f * fastLog10(slow)
-                                   : 10.0f * fastLog10(slow) - 10.0f * fastLog10(fast);
+    const float leadDb = fastLeads ? 10.0f * fastLog10 (fast) - 10.0f * fastLog10 (slow)
+                                   : 10.0f * fastLog10 (slow) - 10.0f * fastLog10 (fast);
 
     lastGainDb = weight == 0.0f ? 0.0f : weight * leadDb;
     return lastGainDb;

@@ -12,12 +12,12 @@ public:
     TransientDetector();
 
     // Also clears both envelopes.
-    void setSampleRate(float newSampleRate);
-    void setTimes(float newFastAttack, float newSlowAttack, float newFastRelease, float newSlowRelease);
-    void setWeights(float newPunchWeight, float newBodyWeight);
-    void setCharacter(float character);
+    void setSampleRate (float newSampleRate);
+    void setTimes (float newFastAttack, float newSlowAttack, float newFastRelease, float newSlowRelease);
+    void setWeights (float newPunchWeight, float newBodyWeight);
+    void setCharacter (float character);
 
-    float processSample(float x);
+    float processSample (float x);
     float getLastGainDb() const { return lastGainDb; }
 
 private:

@@ -9,24 +9,24 @@
 class ZorFFTIPP
 {
 public:
-    explicit ZorFFTIPP(int maxOrder);
+    explicit ZorFFTIPP (int maxOrder);
     ~ZorFFTIPP();
 
-    ZorFFTIPP(const ZorFFTIPP&) = delete;
-    ZorFFTIPP& operator=(const ZorFFTIPP&) = delete;
+    ZorFFTIPP (const ZorFFTIPP&) = delete;
+    ZorFFTIPP& operator= (const ZorFFTIPP&) = delete;
 
     // Switches to N = 2^order and clears the packed and full spectra.
-    void init(int newOrder);
+    void init (int newOrder);
 
     // source (N real samples) into the packed spectrum.
-    void forward(const float* source);
+    void forward (const float* source);
     // The packed spectrum into the N bins of the full spectrum.
     void expandPacked();
     // Bins 0 ... N/2 of the half spectrum into the packed spectrum; the imaginary
     // parts of bins 0 and N/2 are dropped.
     void packHalfSpectrum();
     // The packed spectrum into N real samples, divided by N.
-    void inverse(float* destination);
+    void inverse (float* destination);
 
     platform::ComplexFloat* getFullSpectrum() { return fullSpectrum.get(); }
     platform::ComplexFloat* getHalfSpectrum() { return halfSpectrum.get(); }

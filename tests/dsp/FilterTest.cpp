@@ -15,25 +15,25 @@ constexpr float hostRate = 44100.0f;
 // The amplitude gain of -3 dB.
 constexpr double halfPower = 0.7071067811865476;
 
-TEST(NonlinearTptFilter, ZeroResonanceGivesZero)
+TEST (NonlinearTptFilter, ZeroResonanceGivesZero)
 {
-    NonlinearTptFilter filter(4 * hostRate);
-    filter.setParameters(1000.0f, 0.0f, 1.5f);
+    NonlinearTptFilter filter (4 * hostRate);
+    filter.setParameters (1000.0f, 0.0f, 1.5f);
 
-    for (float x : dsptest::randomSignal(4096, 3))
+    for (float x : dsptest::randomSignal (4096, 3))
     {
-        ASSERT_EQ(filter.processSample(x), 0.0f);
-        ASSERT_EQ(filter.processSampleDriven(x), 0.0f);
+        ASSERT_EQ (filter.processSample (x), 0.0f);
+        ASSERT_EQ (filter.processSampleDriven (x), 0.0f);
     }
 }
 
-TEST(NonlinearTptFilter, ResetSilencesUntilRetuned)
+TEST (NonlinearTptFilter, ResetSilencesUntilRetuned)
 {
-    NonlinearTptFilter filter(hostRate);
-    filter.setParameters(1000.0f, 1.0f, 1.5f);
+    NonlinearTptFilter filter (hostRate);
+    filter.setParameters (1000.0f, 1.0f, 1.5f);
     filter.reset();
 
-    EXPECT_EQ(filter.processSample(1.0f), 0.0f);
+    EXPECT_EQ (filter.processSample (1.0f), 0.0f);
 }
 
 struct BiquadCase
@@ -51,7 +51,7 @@ class BiquadResponse : public testing::TestWithParam<BiquadCase>
 
 // Steady-state gain of a probe tone, run through processBlock in place in
 // chunks that are not multiples of four.
-TEST_P(BiquadResponse, HasTheDesignedSteadyStateGain)
+TEST_P (BiquadResponse, HasTheDesignedSteadyStateGain)
 {
     const auto& testCase = GetParam();
     BiquadFilter filter;
@@ -62,85 +62,85 @@ TEST_P(BiquadResponse, HasTheDesignedSteadyStateGain)
     filter.bandwidth = 100.0f;
     filter.updateCoefficients();
 
-    const std::size_t length = 2 * static_cast<std::size_t>(hostRate);
-    auto signal = testCase.probeFrequency == 0.0 ? std::vector<float>(length, 1.0f)
-                                                  : dsptest::sine(length, testCase.probeFrequency, hostRate, 1.0f);
+    const std::size_t length = 2 * static_cast<std::size_t> (hostRate);
+    auto signal = testCase.probeFrequency == 0.0 ? std::vector<float> (length, 1.0f)
+                                                 : dsptest::sine (length, testCase.probeFrequency, hostRate, 1.0f);
 
     for (std::size_t start = 0; start < length; start += 37)
     {
-        const auto count = static_cast<int>(std::min<std::size_t>(37, length - start));
-        filter.processBlock(signal.data() + start, signal.data() + start, count);
+        const auto count = static_cast<int> (std::min<std::size_t> (37, length - start));
+        filter.processBlock (signal.data() + start, signal.data() + start, count);
     }
 
     const std::size_t settled = length / 2;
-    const double gain = dsptest::toneAmplitude(signal, settled, length - settled, testCase.probeFrequency, hostRate);
-    EXPECT_NEAR(gain, testCase.expectedGain, 2e-3);
+    const double gain = dsptest::toneAmplitude (signal, settled, length - settled, testCase.probeFrequency, hostRate);
+    EXPECT_NEAR (gain, testCase.expectedGain, 2e-3);
 }
 
-INSTANTIATE_TEST_SUITE_P(
+INSTANTIATE_TEST_SUITE_P (
     Types, BiquadResponse,
-    testing::Values(BiquadCase { "HighPassRemovesDc", BiquadFilter::highPass, 15.0f, 0.0, 0.0 },
-                    BiquadCase { "HighPassIsDown3dBAtCutoff", BiquadFilter::highPass, 1000.0f, 1000.0, halfPower },
-                    BiquadCase { "LowPassPassesDc", BiquadFilter::lowPass, 1000.0f, 0.0, 1.0 },
-                    BiquadCase { "LowPassIsDown3dBAtCutoff", BiquadFilter::lowPass, 1000.0f, 1000.0, halfPower },
-                    BiquadCase { "BandPassPassesItsCentre", BiquadFilter::bandPass, 1000.0f, 1000.0, 1.0 },
-                    BiquadCase { "BandPassStopsDc", BiquadFilter::bandPass, 1000.0f, 0.0, 0.0 },
-                    BiquadCase { "BandStopRemovesItsCentre", BiquadFilter::bandStop, 1000.0f, 1000.0, 0.0 },
-                    BiquadCase { "BandStopPassesDc", BiquadFilter::bandStop, 1000.0f, 0.0, 1.0 }),
-    [](const testing::TestParamInfo<BiquadCase>& info) { return std::string(info.param.name); });
+    testing::Values (BiquadCase{ "HighPassRemovesDc", BiquadFilter::highPass, 15.0f, 0.0, 0.0 },
+                     BiquadCase{ "HighPassIsDown3dBAtCutoff", BiquadFilter::highPass, 1000.0f, 1000.0, halfPower },
+                     BiquadCase{ "LowPassPassesDc", BiquadFilter::lowPass, 1000.0f, 0.0, 1.0 },
+                     BiquadCase{ "LowPassIsDown3dBAtCutoff", BiquadFilter::lowPass, 1000.0f, 1000.0, halfPower },
+                     BiquadCase{ "BandPassPassesItsCentre", BiquadFilter::bandPass, 1000.0f, 1000.0, 1.0 },
+                     BiquadCase{ "BandPassStopsDc", BiquadFilter::bandPass, 1000.0f, 0.0, 0.0 },
+                     BiquadCase{ "BandStopRemovesItsCentre", BiquadFilter::bandStop, 1000.0f, 1000.0, 0.0 },
+                     BiquadCase{ "BandStopPassesDc", BiquadFilter::bandStop, 1000.0f, 0.0, 1.0 }),
+    [] (const testing::TestParamInfo<BiquadCase>& info) { return std::string (info.param.name); });
 
 class PeakingFilterTest : public testing::Test
 {
 protected:
     static constexpr float oversampledRate = 4 * hostRate;
 
-    void SetUp() override { filter.setSampleRate(oversampledRate); }
+    void SetUp() override { filter.setSampleRate (oversampledRate); }
 
     // |H| at `frequency`, from the impulse response.
-    double magnitudeAt(double frequency)
+    double magnitudeAt (double frequency)
     {
         std::complex<double> sum;
 
         for (std::size_t i = 0; i < impulseResponse.size(); ++i)
-            sum += static_cast<double>(impulseResponse[i])
-                   * std::polar(1.0, -2.0 * dsptest::pi * frequency * static_cast<double>(i) / oversampledRate);
+            sum += static_cast<double> (impulseResponse[i])
+                   * std::polar (1.0, -2.0 * dsptest::pi * frequency * static_cast<double> (i) / oversampledRate);
 
-        return std::abs(sum);
+        return std::abs (sum);
     }
 
-    void recordImpulseResponse(std::size_t length)
+    void recordImpulseResponse (std::size_t length)
     {
         impulseResponse.clear();
 
         for (std::size_t i = 0; i < length; ++i)
-            impulseResponse.push_back(filter.processSample(i == 0 ? 1.0f : 0.0f));
+            impulseResponse.push_back (filter.processSample (i == 0 ? 1.0f : 0.0f));
     }
 
     PeakingFilter filter;
     std::vector<float> impulseResponse;
 };
 
-TEST_F(PeakingFilterTest, ZeroDecibelsPassesTheSignalUnchanged)
+TEST_F (PeakingFilterTest, ZeroDecibelsPassesTheSignalUnchanged)
 {
-    filter.setParameters(12000.0f, 0.0f, 0.15f);
+    filter.setParameters (12000.0f, 0.0f, 0.15f);
 
-    for (float x : dsptest::randomSignal(4096, 4))
-        ASSERT_NEAR(filter.processSample(x), x, 1e-5f);
+    for (float x : dsptest::randomSignal (4096, 4))
+        ASSERT_NEAR (filter.processSample (x), x, 1e-5f);
 }
 
-TEST_F(PeakingFilterTest, BellCentreLiesNearTwoOverPiOfTheFrequency)
+TEST_F (PeakingFilterTest, BellCentreLiesNearTwoOverPiOfTheFrequency)
 {
     const float frequency = 12000.0f;
-    filter.setParameters(frequency, 12.0f, 1.0f);
-    EXPECT_FLOAT_EQ(filter.getFrequency(), frequency);
-    recordImpulseResponse(4096);
+    filter.setParameters (frequency, 12.0f, 1.0f);
+    EXPECT_FLOAT_EQ (filter.getFrequency(), frequency);
+    recordImpulseResponse (4096);
 
     double peakFrequency = 0.0;
     double peakMagnitude = 0.0;
 
     for (double probe = 5000.0; probe <= 11000.0; probe += 5.0)
     {
-        const double magnitude = magnitudeAt(probe);
+        const double magnitude = magnitudeAt (probe);
 
         if (magnitude > peakMagnitude)
         {
@@ -149,7 +149,7 @@ TEST_F(PeakingFilterTest, BellCentreLiesNearTwoOverPiOfTheFrequency)
         }
     }
 
-    EXPECT_NEAR(peakFrequency, 2.0 * frequency / dsptest::pi, 10.0);
-    EXPECT_NEAR(20.0 * std::log10(peakMagnitude), 12.0, 0.05);
+    EXPECT_NEAR (peakFrequency, 2.0 * frequency / dsptest::pi, 10.0);
+    EXPECT_NEAR (20.0 * std::log10 (peakMagnitude), 12.0, 0.05);
 }
 } // namespace

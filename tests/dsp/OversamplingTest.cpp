@@ -18,10 +18,10 @@ constexpr double hostRate = 44100.0;
 
 struct OversamplingFilters
 {
-    explicit OversamplingFilters(int newFactor) : factor(newFactor)
+    explicit OversamplingFilters (int newFactor) : factor (newFactor)
     {
-        interpolator.prepare(factor, taps, blockSize);
-        decimator.prepare(factor, taps, blockSize);
+        interpolator.prepare (factor, taps, blockSize);
+        decimator.prepare (factor, taps, blockSize);
     }
 
     int factor;
@@ -30,35 +30,35 @@ struct OversamplingFilters
 };
 
 // Up and down again in full sub-blocks; the length is a whole number of them.
-std::vector<float> roundTrip(int factor, const std::vector<float>& input)
+std::vector<float> roundTrip (int factor, const std::vector<float>& input)
 {
-    OversamplingFilters filters(factor);
-    std::vector<float> oversampled(static_cast<std::size_t>(blockSize * factor));
-    std::vector<float> output(input.size());
+    OversamplingFilters filters (factor);
+    std::vector<float> oversampled (static_cast<std::size_t> (blockSize * factor));
+    std::vector<float> output (input.size());
 
     for (std::size_t start = 0; start < input.size(); start += blockSize)
     {
-        filters.interpolator.process(input.data() + start, oversampled.data());
-        filters.decimator.decimate(oversampled.data(), output.data() + start);
+        filters.interpolator.process (input.data() + start, oversampled.data());
+        filters.decimator.decimate (oversampled.data(), output.data() + start);
     }
 
     return output;
 }
 
 // Over the last 50 periods of 100 Hz.
-double levelDbAt100Hz(const std::vector<float>& output)
+double levelDbAt100Hz (const std::vector<float>& output)
 {
     const std::size_t measured = 50 * 441;
-    return 20.0 * std::log10(dsptest::toneAmplitude(output, output.size() - measured, measured, 100.0, hostRate));
+    return 20.0 * std::log10 (dsptest::toneAmplitude (output, output.size() - measured, measured, 100.0, hostRate));
 }
 
 // Switching the quality must change aliasing, not level.
-TEST(Oversampling, FourTimesAndEightTimesGiveTheSameLevel)
+TEST (Oversampling, FourTimesAndEightTimesGiveTheSameLevel)
 {
     const std::size_t length = 1379 * blockSize;
-    const auto input = dsptest::sine(length, 100.0, hostRate, 0.5f);
+    const auto input = dsptest::sine (length, 100.0, hostRate, 0.5f);
 
-    EXPECT_NEAR(levelDbAt100Hz(roundTrip(4, input)), levelDbAt100Hz(roundTrip(8, input)), 0.05);
+    EXPECT_NEAR (levelDbAt100Hz (roundTrip (4, input)), levelDbAt100Hz (roundTrip (8, input)), 0.05);
 }
 
 class OversamplingDcGain : public testing::TestWithParam<int>
@@ -67,35 +67,36 @@ class OversamplingDcGain : public testing::TestWithParam<int>
 
 // The mean per-phase DC gain of the interpolator and the DC gain of the decimator
 // each match their 4x values, not just their product.
-TEST_P(OversamplingDcGain, EachFilterMatchesFourTimes)
+TEST_P (OversamplingDcGain, EachFilterMatchesFourTimes)
 {
-    auto dcGains = [](int factor) {
-        OversamplingFilters filters(factor);
-        const std::vector<float> ones(blockSize, 1.0f);
-        const std::vector<float> oversampledOnes(static_cast<std::size_t>(blockSize * factor), 1.0f);
-        std::vector<float> oversampled(oversampledOnes.size());
-        std::vector<float> decimated(blockSize);
+    auto dcGains = [] (int factor)
+    {
+        OversamplingFilters filters (factor);
+        const std::vector<float> ones (blockSize, 1.0f);
+        const std::vector<float> oversampledOnes (static_cast<std::size_t> (blockSize * factor), 1.0f);
+        std::vector<float> oversampled (oversampledOnes.size());
+        std::vector<float> decimated (blockSize);
 
         for (int block = 0; block < 4; ++block)
         {
-            filters.interpolator.process(ones.data(), oversampled.data());
-            filters.decimator.decimate(oversampledOnes.data(), decimated.data());
+            filters.interpolator.process (ones.data(), oversampled.data());
+            filters.decimator.decimate (oversampledOnes.data(), decimated.data());
         }
 
         double sum = 0.0;
         for (float sample : oversampled)
             sum += sample;
 
-        return std::pair { sum / static_cast<double>(oversampled.size()), static_cast<double>(decimated.back()) };
+        return std::pair{ sum / static_cast<double> (oversampled.size()), static_cast<double> (decimated.back()) };
     };
 
-    const auto [interpolatorGain, decimatorGain] = dcGains(GetParam());
-    const auto [fourTimesInterpolatorGain, fourTimesDecimatorGain] = dcGains(4);
-    EXPECT_NEAR(interpolatorGain, fourTimesInterpolatorGain, 1e-5);
-    EXPECT_NEAR(decimatorGain, fourTimesDecimatorGain, 1e-5);
+    const auto [interpolatorGain, decimatorGain] = dcGains (GetParam());
+    const auto [fourTimesInterpolatorGain, fourTimesDecimatorGain] = dcGains (4);
+    EXPECT_NEAR (interpolatorGain, fourTimesInterpolatorGain, 1e-5);
+    EXPECT_NEAR (decimatorGain, fourTimesDecimatorGain, 1e-5);
 }
 
-INSTANTIATE_TEST_SUITE_P(EightTimes, OversamplingDcGain, testing::Values(8));
+INSTANTIATE_TEST_SUITE_P (EightTimes, OversamplingDcGain, testing::Values (8));
 
 struct StreamingCase
 {
@@ -109,52 +110,54 @@ class StreamingWithShorterCalls : public testing::TestWithParam<StreamingCase>
 };
 
 // Calls of any length from 1 to the sub-block give the stream of full sub-blocks.
-TEST_P(StreamingWithShorterCalls, GivesTheSameOutputAsFullSubBlocks)
+TEST_P (StreamingWithShorterCalls, GivesTheSameOutputAsFullSubBlocks)
 {
     const auto [factor, maxCallLength, seed] = GetParam();
     const std::size_t length = 40 * blockSize;
-    const auto input = dsptest::randomSignal(length, seed);
-    const auto oversampledLength = length * static_cast<std::size_t>(factor);
+    const auto input = dsptest::randomSignal (length, seed);
+    const auto oversampledLength = length * static_cast<std::size_t> (factor);
 
-    OversamplingFilters reference(factor);
-    std::vector<float> referenceUp(oversampledLength);
-    std::vector<float> referenceDown(length);
+    OversamplingFilters reference (factor);
+    std::vector<float> referenceUp (oversampledLength);
+    std::vector<float> referenceDown (length);
 
     for (std::size_t start = 0; start < length; start += blockSize)
     {
-        float* up = referenceUp.data() + start * static_cast<std::size_t>(factor);
-        reference.interpolator.process(input.data() + start, up);
-        reference.decimator.decimate(up, referenceDown.data() + start);
+        float* up = referenceUp.data() + start * static_cast<std::size_t> (factor);
+        reference.interpolator.process (input.data() + start, up);
+        reference.decimator.decimate (up, referenceDown.data() + start);
     }
 
-    OversamplingFilters streamed(factor);
-    std::vector<float> streamedUp(oversampledLength);
-    std::vector<float> streamedDown(length);
-    std::mt19937 generator(seed);
-    std::uniform_int_distribution<int> callLengths(1, maxCallLength);
+    OversamplingFilters streamed (factor);
+    std::vector<float> streamedUp (oversampledLength);
+    std::vector<float> streamedDown (length);
+    std::mt19937 generator (seed);
+    std::uniform_int_distribution<int> callLengths (1, maxCallLength);
 
     for (std::size_t start = 0; start < length;)
     {
-        const auto count = std::min<std::size_t>(static_cast<std::size_t>(callLengths(generator)), length - start);
-        float* up = streamedUp.data() + start * static_cast<std::size_t>(factor);
-        streamed.interpolator.process(input.data() + start, up, static_cast<int>(count));
-        streamed.decimator.decimate(up, streamedDown.data() + start, static_cast<int>(count));
+        const auto count = std::min<std::size_t> (static_cast<std::size_t> (callLengths (generator)), length - start);
+        float* up = streamedUp.data() + start * static_cast<std::size_t> (factor);
+        streamed.interpolator.process (input.data() + start, up, static_cast<int> (count));
+        streamed.decimator.decimate (up, streamedDown.data() + start, static_cast<int> (count));
         start += count;
     }
 
     for (std::size_t i = 0; i < oversampledLength; ++i)
-        ASSERT_FLOAT_EQ(streamedUp[i], referenceUp[i]) << "oversampled " << i;
+        ASSERT_FLOAT_EQ (streamedUp[i], referenceUp[i]) << "oversampled " << i;
 
     for (std::size_t i = 0; i < length; ++i)
-        ASSERT_NEAR(streamedDown[i], referenceDown[i], 1e-5f) << "decimated " << i;
+        ASSERT_NEAR (streamedDown[i], referenceDown[i], 1e-5f) << "decimated " << i;
 }
 
-INSTANTIATE_TEST_SUITE_P(CallLengths, StreamingWithShorterCalls,
-                         testing::Values(StreamingCase { 4, 1, 1 }, StreamingCase { 8, 1, 2 },
-                                         StreamingCase { 4, 32, 3 }, StreamingCase { 8, 32, 4 },
-                                         StreamingCase { 8, 7, 5 }, StreamingCase { 8, 3, 6 }),
-                         [](const testing::TestParamInfo<StreamingCase>& info) {
-                             return "Factor" + std::to_string(info.param.factor) + "UpTo"
-                                    + std::to_string(info.param.maxCallLength) + "Seed" + std::to_string(info.param.seed);
-                         });
+INSTANTIATE_TEST_SUITE_P (CallLengths, StreamingWithShorterCalls,
+                          testing::Values (StreamingCase{ 4, 1, 1 }, StreamingCase{ 8, 1, 2 },
+                                           StreamingCase{ 4, 32, 3 }, StreamingCase{ 8, 32, 4 },
+                                           StreamingCase{ 8, 7, 5 }, StreamingCase{ 8, 3, 6 }),
+                          [] (const testing::TestParamInfo<StreamingCase>& info)
+                          {
+                              return "Factor" + std::to_string (info.param.factor) + "UpTo"
+                                     + std::to_string (info.param.maxCallLength) + "Seed"
+                                     + std::to_string (info.param.seed);
+                          });
 } // namespace

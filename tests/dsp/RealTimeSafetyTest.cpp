@@ -15,70 +15,70 @@
 
 namespace
 {
-std::atomic<int> countedAllocations { 0 };
-std::atomic<bool> countingAllocations { false };
+std::atomic<int> countedAllocations{ 0 };
+std::atomic<bool> countingAllocations{ false };
 } // namespace
 
 // Counts every allocation through new while a test asks for it.
-void* operator new(std::size_t size)
+void* operator new (std::size_t size)
 {
     if (countingAllocations.load())
         ++countedAllocations;
 
-    if (void* memory = std::malloc(size == 0 ? 1 : size))
+    if (void* memory = std::malloc (size == 0 ? 1 : size))
         return memory;
 
     throw std::bad_alloc();
 }
 
-void operator delete(void* memory) noexcept
+void operator delete (void* memory) noexcept
 {
-    std::free(memory);
+    std::free (memory);
 }
 
-void operator delete(void* memory, std::size_t) noexcept
+void operator delete (void* memory, std::size_t) noexcept
 {
-    std::free(memory);
+    std::free (memory);
 }
 
 namespace
 {
-TEST(RealTimeSafety, ProcessingAllocatesNothing)
+TEST (RealTimeSafety, ProcessingAllocatesNothing)
 {
     constexpr int factor = 8;
     constexpr int blockSize = 32;
     PolyphaseInterpolator interpolator;
     FirDecimator decimator;
-    interpolator.prepare(factor, 9, blockSize);
-    decimator.prepare(factor, 9, blockSize);
+    interpolator.prepare (factor, 9, blockSize);
+    decimator.prepare (factor, 9, blockSize);
     TransientDetector detector;
-    NonlinearTptFilter driveFilter(factor * 44100.0f);
+    NonlinearTptFilter driveFilter (factor * 44100.0f);
     PeakingFilter boost;
     BiquadFilter highPass;
-    const auto input = dsptest::randomSignal(blockSize, 9);
-    std::vector<float> oversampled(blockSize * factor);
-    std::vector<float> output(blockSize);
+    const auto input = dsptest::randomSignal (blockSize, 9);
+    std::vector<float> oversampled (blockSize * factor);
+    std::vector<float> output (blockSize);
 
     countedAllocations = 0;
     countingAllocations = true;
 
     for (int block = 0; block < 8; ++block)
     {
-        interpolator.process(input.data(), oversampled.data(), block % 2 == 0 ? blockSize : 5);
-        driveFilter.setParameters(2000.0f, 1.0f, 1.5f);
-        boost.setParameters(3000.0f, 6.0f, 0.15f);
+        interpolator.process (input.data(), oversampled.data(), block % 2 == 0 ? blockSize : 5);
+        driveFilter.setParameters (2000.0f, 1.0f, 1.5f);
+        boost.setParameters (3000.0f, 6.0f, 0.15f);
 
         for (float& sample : oversampled)
-            sample = boost.processSample(driveFilter.processSample(sample));
+            sample = boost.processSample (driveFilter.processSample (sample));
 
-        decimator.decimate(oversampled.data(), output.data(), block % 2 == 0 ? blockSize : 5);
-        highPass.processBlock(output.data(), output.data(), blockSize);
+        decimator.decimate (oversampled.data(), output.data(), block % 2 == 0 ? blockSize : 5);
+        highPass.processBlock (output.data(), output.data(), blockSize);
 
         for (float sample : input)
-            detector.processSample(sample);
+            detector.processSample (sample);
     }
 
     countingAllocations = false;
-    EXPECT_EQ(countedAllocations.load(), 0);
+    EXPECT_EQ (countedAllocations.load(), 0);
 }
 } // namespace

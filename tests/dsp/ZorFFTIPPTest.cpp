@@ -15,44 +15,44 @@ namespace
 constexpr int maxOrder = 19;
 
 // Exact angles for 2 pi k t / N, since k t is reduced modulo N first.
-std::complex<double> twiddle(long k, long t, long size, double sign)
+std::complex<double> twiddle (long k, long t, long size, double sign)
 {
-    const auto reduced = static_cast<double>((k * t) % size);
-    return std::polar(1.0, sign * 2.0 * dsptest::pi * reduced / static_cast<double>(size));
+    const auto reduced = static_cast<double> ((k * t) % size);
+    return std::polar (1.0, sign * 2.0 * dsptest::pi * reduced / static_cast<double> (size));
 }
 
-std::complex<double> directBin(const float* samples, long size, long k)
+std::complex<double> directBin (const float* samples, long size, long k)
 {
     std::complex<double> sum;
 
     for (long t = 0; t < size; ++t)
-        sum += static_cast<double>(samples[t]) * twiddle(k, t, size, -1.0);
+        sum += static_cast<double> (samples[t]) * twiddle (k, t, size, -1.0);
 
     return sum;
 }
 
 // Sample t of the inverse of a packed spectrum, divided by N.
-double directInverseSample(const float* packed, long size, long t)
+double directInverseSample (const float* packed, long size, long t)
 {
     const long nyquist = size / 2;
     double sum = packed[0] + packed[1] * ((t % 2 == 0) ? 1.0 : -1.0);
 
     for (long k = 1; k < nyquist; ++k)
-        sum += 2.0 * (std::complex<double>(packed[2 * k], packed[2 * k + 1]) * twiddle(k, t, size, 1.0)).real();
+        sum += 2.0 * (std::complex<double> (packed[2 * k], packed[2 * k + 1]) * twiddle (k, t, size, 1.0)).real();
 
-    return sum / static_cast<double>(size);
+    return sum / static_cast<double> (size);
 }
 
 // Every index for small sizes; for large ones the edges and a spread between.
-std::vector<long> indicesToCheck(long count)
+std::vector<long> indicesToCheck (long count)
 {
     std::vector<long> indices;
     const long step = count <= 2048 ? 1 : count / 13 + 1;
 
     for (long i = 0; i < count; i += step)
-        indices.push_back(i);
+        indices.push_back (i);
 
-    indices.push_back(count - 1);
+    indices.push_back (count - 1);
     return indices;
 }
 
@@ -60,107 +60,111 @@ class ZorFFTIPPOrders : public testing::TestWithParam<int>
 {
 protected:
     // One wrapper for every order: the largest plans once, like the convolver.
-    static void SetUpTestSuite() { fft = std::make_unique<ZorFFTIPP>(maxOrder); }
+    static void SetUpTestSuite() { fft = std::make_unique<ZorFFTIPP> (maxOrder); }
     static void TearDownTestSuite() { fft.reset(); }
 
     static inline std::unique_ptr<ZorFFTIPP> fft;
 };
 
-TEST_P(ZorFFTIPPOrders, ForwardGivesThePackedLayoutOfTheDft)
+TEST_P (ZorFFTIPPOrders, ForwardGivesThePackedLayoutOfTheDft)
 {
     const int order = GetParam();
-    fft->init(order);
+    fft->init (order);
     const long size = fft->getSize();
-    ASSERT_EQ(size, 1L << order);
-    ASSERT_EQ(fft->getHalfSize(), size / 2 + 1);
+    ASSERT_EQ (size, 1L << order);
+    ASSERT_EQ (fft->getHalfSize(), size / 2 + 1);
 
-    const auto signal = dsptest::randomSignal(static_cast<std::size_t>(size), static_cast<std::uint32_t>(order));
-    auto source = platform::allocateFloats(static_cast<int>(size));
-    std::copy(signal.begin(), signal.end(), source.get());
-    fft->forward(source.get());
+    const auto signal = dsptest::randomSignal (static_cast<std::size_t> (size), static_cast<std::uint32_t> (order));
+    auto source = platform::allocateFloats (static_cast<int> (size));
+    std::copy (signal.begin(), signal.end(), source.get());
+    fft->forward (source.get());
     fft->expandPacked();
 
     const float* packed = fft->getPacked();
     const auto* full = fft->getFullSpectrum();
-    const double tolerance = 1e-6 * order * std::sqrt(static_cast<double>(size));
+    const double tolerance = 1e-6 * order * std::sqrt (static_cast<double> (size));
 
-    EXPECT_NEAR(packed[0], directBin(source.get(), size, 0).real(), tolerance);
-    EXPECT_NEAR(packed[1], directBin(source.get(), size, size / 2).real(), tolerance);
+    EXPECT_NEAR (packed[0], directBin (source.get(), size, 0).real(), tolerance);
+    EXPECT_NEAR (packed[1], directBin (source.get(), size, size / 2).real(), tolerance);
 
-    for (long k : indicesToCheck(size))
+    for (long k : indicesToCheck (size))
     {
-        const auto expected = directBin(source.get(), size, k);
+        const auto expected = directBin (source.get(), size, k);
 
         if (k > 0 && k < size / 2)
         {
-            ASSERT_NEAR(packed[2 * k], expected.real(), tolerance) << "bin " << k;
-            ASSERT_NEAR(packed[2 * k + 1], expected.imag(), tolerance) << "bin " << k;
+            ASSERT_NEAR (packed[2 * k], expected.real(), tolerance) << "bin " << k;
+            ASSERT_NEAR (packed[2 * k + 1], expected.imag(), tolerance) << "bin " << k;
         }
 
-        ASSERT_NEAR(full[k].re, expected.real(), tolerance) << "full bin " << k;
-        ASSERT_NEAR(full[k].im, expected.imag(), tolerance) << "full bin " << k;
+        ASSERT_NEAR (full[k].re, expected.real(), tolerance) << "full bin " << k;
+        ASSERT_NEAR (full[k].im, expected.imag(), tolerance) << "full bin " << k;
     }
 }
 
-TEST_P(ZorFFTIPPOrders, InverseFromThePackedLayoutIsDividedByN)
+TEST_P (ZorFFTIPPOrders, InverseFromThePackedLayoutIsDividedByN)
 {
     const int order = GetParam();
-    fft->init(order);
+    fft->init (order);
     const long size = fft->getSize();
 
-    const auto spectrum = dsptest::randomSignal(static_cast<std::size_t>(size), static_cast<std::uint32_t>(100 + order));
-    std::copy(spectrum.begin(), spectrum.end(), fft->getPacked());
-    auto destination = platform::allocateFloats(static_cast<int>(size));
-    fft->inverse(destination.get());
+    const auto spectrum =
+        dsptest::randomSignal (static_cast<std::size_t> (size), static_cast<std::uint32_t> (100 + order));
+    std::copy (spectrum.begin(), spectrum.end(), fft->getPacked());
+    auto destination = platform::allocateFloats (static_cast<int> (size));
+    fft->inverse (destination.get());
 
-    const double tolerance = 1e-6 * order / std::sqrt(static_cast<double>(size));
+    const double tolerance = 1e-6 * order / std::sqrt (static_cast<double> (size));
 
-    for (long t : indicesToCheck(size))
-        ASSERT_NEAR(destination[static_cast<std::size_t>(t)], directInverseSample(spectrum.data(), size, t), tolerance)
+    for (long t : indicesToCheck (size))
+        ASSERT_NEAR (destination[static_cast<std::size_t> (t)], directInverseSample (spectrum.data(), size, t),
+                     tolerance)
             << "sample " << t;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryOrder, ZorFFTIPPOrders, testing::Range(1, maxOrder + 1));
+INSTANTIATE_TEST_SUITE_P (EveryOrder, ZorFFTIPPOrders, testing::Range (1, maxOrder + 1));
 
 // Hosts create plug-in instances on several threads at once.
-TEST(ZorFFTIPP, PlansOnSeveralThreadsAtOnce)
+TEST (ZorFFTIPP, PlansOnSeveralThreadsAtOnce)
 {
-    std::atomic<int> wrongTransforms { 0 };
+    std::atomic<int> wrongTransforms{ 0 };
     std::vector<std::thread> threads;
 
     for (int t = 0; t < 8; ++t)
-        threads.emplace_back([&wrongTransforms] {
-            for (int repeat = 0; repeat < 4; ++repeat)
+        threads.emplace_back (
+            [&wrongTransforms]
             {
-                ZorFFTIPP fft(10);
-                auto impulse = platform::allocateFloats(1024);
-                std::fill(impulse.get(), impulse.get() + 1024, 0.0f);
-                impulse[0] = 1.0f;
-                fft.forward(impulse.get());
+                for (int repeat = 0; repeat < 4; ++repeat)
+                {
+                    ZorFFTIPP fft (10);
+                    auto impulse = platform::allocateFloats (1024);
+                    std::fill (impulse.get(), impulse.get() + 1024, 0.0f);
+                    impulse[0] = 1.0f;
+                    fft.forward (impulse.get());
 
-                if (fft.getPacked()[0] != 1.0f || fft.getPacked()[1] != 1.0f)
-                    ++wrongTransforms;
-            }
-        });
+                    if (fft.getPacked()[0] != 1.0f || fft.getPacked()[1] != 1.0f)
+                        ++wrongTransforms;
+                }
+            });
 
     for (auto& thread : threads)
         thread.join();
 
-    EXPECT_EQ(wrongTransforms.load(), 0);
+    EXPECT_EQ (wrongTransforms.load(), 0);
 }
 
-TEST(ZorFFTIPP, InitClearsTheSpectra)
+TEST (ZorFFTIPP, InitClearsTheSpectra)
 {
-    ZorFFTIPP fft(4);
-    std::fill(fft.getPacked(), fft.getPacked() + 16, 1.0f);
+    ZorFFTIPP fft (4);
+    std::fill (fft.getPacked(), fft.getPacked() + 16, 1.0f);
     fft.expandPacked();
-    fft.init(3);
+    fft.init (3);
 
     for (int i = 0; i < 8; ++i)
     {
-        EXPECT_EQ(fft.getPacked()[i], 0.0f);
-        EXPECT_EQ(fft.getFullSpectrum()[i].re, 0.0f);
-        EXPECT_EQ(fft.getFullSpectrum()[i].im, 0.0f);
+        EXPECT_EQ (fft.getPacked()[i], 0.0f);
+        EXPECT_EQ (fft.getFullSpectrum()[i].re, 0.0f);
+        EXPECT_EQ (fft.getFullSpectrum()[i].im, 0.0f);
     }
 }
 } // namespace
