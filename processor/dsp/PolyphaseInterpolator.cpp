@@ -3,7 +3,8 @@
 #include <algorithm>
 
 PolyphaseInterpolator::PolyphaseInterpolator()
-    : history (static_cast<std::size_t> (maxTapsPerPhase + maxBlockSize), 0.0f)
+    : history (static_cast<std::size_t> (maxTapsPerPhase + maxBlockSize), 0.0f),
+      phaseSums (static_cast<std::size_t> (maxBlockSize), 0.0f)
 {
 }
 
@@ -41,6 +42,28 @@ void PolyphaseInterpolator::loadPhaseCoefficients (int phase)
     }
 }
 
+// One output phase of the groups firstGroup ... firstGroup + groups - 1. Tap by tap
+// over all groups: each sum still adds its taps in order, and the inner loop runs
+// across groups, which vectorises.
+void PolyphaseInterpolator::computePhase (int phase, int firstGroup, int groups, float* output)
+{
+    loadPhaseCoefficients (phase);
+    float* sums = phaseSums.data();
+    std::fill (sums, sums + groups, 0.0f);
+
+    for (int k = 0; k < tapsPerPhase; ++k)
+    {
+        const float coefficient = phaseCoefficients[static_cast<std::size_t> (k)];
+        const float* samples = history.data() + firstGroup + k;
+
+        for (int g = 0; g < groups; ++g)
+            sums[g] += samples[g] * coefficient;
+    }
+
+    for (int g = 0; g < groups; ++g)
+        output[(firstGroup + g) * factor + phase] = sums[g];
+}
+
 void PolyphaseInterpolator::process (const float* input, float* output, int numInputSamples)
 {
     float* window = history.data();
@@ -50,19 +73,7 @@ void PolyphaseInterpolator::process (const float* input, float* output, int numI
     std::fill (output, output + firstGroup * factor, 0.0f);
 
     for (int phase = 0; phase < factor; ++phase)
-    {
-        loadPhaseCoefficients (phase);
-
-        for (int group = firstGroup; group < numInputSamples; ++group)
-        {
-            float sum = 0.0f;
-
-            for (int k = 0; k < tapsPerPhase; ++k)
-                sum += window[group + k] * phaseCoefficients[static_cast<std::size_t> (k)];
-
-            output[group * factor + phase] = sum;
-        }
-    }
+        computePhase (phase, firstGroup, numInputSamples - firstGroup, output);
 
     std::copy (window + numInputSamples, window + numInputSamples + tapsPerPhase, window);
     startPosition -= firstGroup;

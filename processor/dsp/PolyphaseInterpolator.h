@@ -33,6 +33,7 @@ public:
 
 private:
     void loadPhaseCoefficients (int phase);
+    void computePhase (int phase, int firstGroup, int groups, float* output);
 
     static constexpr int designTaps = 9;
 
@@ -47,4 +48,6 @@ private:
     std::array<float, maxTapsPerPhase> phaseCoefficients{};
     // The last T input samples of the previous call, then this call's samples.
     std::vector<float> history;
+    // One output phase of every group of the call.
+    std::vector<float> phaseSums;
 };
