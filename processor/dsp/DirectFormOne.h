@@ -1,6 +1,9 @@
 #pragma once
 
 // Coefficients (a0 = 1) and history of a second-order section in direct form I.
+// The recursion runs in double precision: with poles this close to z = 1 (a 15 Hz high-pass at
+// 192 kHz, a 20 Hz one at eight times that), single-precision rounding noise is amplified to
+// within 50 dB of the signal.
 struct DirectFormOne
 {
     float b0 = 1.0f;
@@ -8,20 +11,20 @@ struct DirectFormOne
     float b2 = 0.0f;
     float a1 = 0.0f;
     float a2 = 0.0f;
-    float in1 = 0.0f;
-    float in2 = 0.0f;
-    float out1 = 0.0f;
-    float out2 = 0.0f;
+    double in1 = 0.0;
+    double in2 = 0.0;
+    double out1 = 0.0;
+    double out2 = 0.0;
 
     float processSample (float x)
     {
-        const float y = b0 * x + b1 * in1 + b2 * in2 - a1 * out1 - a2 * out2;
+        const double y = b0 * (double) x + b1 * in1 + b2 * in2 - a1 * out1 - a2 * out2;
         in2 = in1;
         in1 = x;
         out2 = out1;
         out1 = y;
-        return y;
+        return (float) y;
     }
 
-    void clearHistory() { in1 = in2 = out1 = out2 = 0.0f; }
+    void clearHistory() { in1 = in2 = out1 = out2 = 0.0; }
 };
