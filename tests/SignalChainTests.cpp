@@ -1,0 +1,522 @@
+#include "processor/VelkaronAudioProcessor.h"
+#include "processor/dsp/TransientDetector.h"
+#include "support/AllocationCounter.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numeric>
+
+namespace
+{
+using Set = juce::AudioChannelSet;
+
+juce::AudioBuffer<float> noise (int channels, int samples, float gain, int seed)
+{
+    juce::AudioBuffer<float> buffer (channels, samples);
+    juce::Random random (seed);
+    for (int channel = 0; channel < channels; ++channel)
+        for (int sample = 0; sample < samples; ++sample)
+            buffer.setSample (channel, sample, gain * (random.nextFloat() * 2.0f - 1.0f));
+    return buffer;
+}
+
+// Drum-like bursts: the detector sees clear onsets and decays.
+juce::AudioBuffer<float> bursts (int channels, int samples)
+{
+    juce::AudioBuffer<float> buffer = noise (channels, samples, 0.5f, 7);
+    for (int sample = 0; sample < samples; ++sample)
+        buffer.applyGain (sample, 1, std::exp (-(float) (sample % 4410) / 400.0f));
+    return buffer;
+}
+
+bool allFinite (const juce::AudioBuffer<float>& buffer)
+{
+    for (int channel = 0; channel < buffer.getNumChannels(); ++channel)
+        for (int sample = 0; sample < buffer.getNumSamples(); ++sample)
+            if (! std::isfinite (buffer.getSample (channel, sample)))
+                return false;
+    return true;
+}
+
+using Settings = std::vector<std::pair<const char*, float>>;
+
+void resetToDefaults (VelkaronAudioProcessor& processor)
+{
+    for (auto* parameter : processor.getParameters())
+        parameter->setValueNotifyingHost (parameter->getDefaultValue());
+}
+
+void setPlain (VelkaronAudioProcessor& processor, const char* id, float plainValue)
+{
+    auto* parameter = processor.treeState.getParameter (id);
+    parameter->setValueNotifyingHost (parameter->convertTo0to1 (plainValue));
+}
+
+// A fresh processor at default settings but for the given plain values.
+std::unique_ptr<VelkaronAudioProcessor> makeProcessor (const Settings& settings)
+{
+    auto processor = std::make_unique<VelkaronAudioProcessor>();
+    resetToDefaults (*processor);
+    for (const auto& [id, value] : settings)
+        setPlain (*processor, id, value);
+    processor->prepareToPlay (44100, 512);
+    return processor;
+}
+
+// Runs input through the processor: the first warmUp samples in 512-sample blocks, the rest
+// in blocks of the given lengths, cycling.
+juce::AudioBuffer<float> render (VelkaronAudioProcessor& processor, const juce::AudioBuffer<float>& input,
+                                 const std::vector<int>& blockLengths, int warmUp = 0)
+{
+    juce::AudioBuffer<float> output (input);
+    juce::MidiBuffer midi;
+    int start = 0;
+    for (size_t block = 0; start < input.getNumSamples(); ++block)
+    {
+        const int wanted = start < warmUp ? 512 : blockLengths[block % blockLengths.size()];
+        const int length = juce::jmin (wanted, input.getNumSamples() - start);
+        juce::AudioBuffer<float> view (output.getArrayOfWritePointers(), output.getNumChannels(), start, length);
+        processor.processBlock (view, midi);
+        start += length;
+    }
+    return output;
+}
+
+class SignalChain : public ::testing::Test
+{
+protected:
+    void SetUp() override { resetToDefaults (processor); }
+
+    void resetParametersToDefaults() { resetToDefaults (processor); }
+
+    void set (const char* id, float plainValue) { setPlain (processor, id, plainValue); }
+
+    void process (juce::AudioBuffer<float>& buffer)
+    {
+        juce::MidiBuffer midi;
+        processor.processBlock (buffer, midi);
+    }
+
+    VelkaronAudioProcessor processor;
+};
+} // namespace
+
+TEST_F (SignalChain, ProcessesStraightAfterConstructionWithFiniteOutput)
+{
+    VelkaronAudioProcessor fresh;
+    auto buffer = noise (4, 512, 0.5f, 1);
+    juce::MidiBuffer midi;
+    fresh.processBlock (buffer, midi);
+    EXPECT_TRUE (allFinite (buffer));
+    EXPECT_GT (buffer.getMagnitude (0, 0, 512), 0.01f);
+}
+
+struct QualityCase
+{
+    double rate;
+    int playbackQuality, renderQuality;
+    bool offline;
+    int factor;
+};
+
+TEST_F (SignalChain, QualityRuleChoosesTheOversamplingFactor)
+{
+    const QualityCase cases[] = {
+        { 44100, 0, 0, false, 4 },  { 48000, 0, 1, false, 4 },  { 44100, 1, 0, false, 8 },
+        { 88200, 1, 0, false, 8 },  { 96000, 1, 0, false, 4 },  { 192000, 1, 1, false, 4 },
+        { 44100, 0, 1, true, 8 },   { 44100, 1, 0, true, 4 },   { 88200, 0, 1, true, 8 },
+        { 96000, 0, 1, true, 4 },
+    };
+
+    for (const auto& qualityCase : cases)
+    {
+        set ("playbackQParam", (float) qualityCase.playbackQuality);
+        set ("renderQParam", (float) qualityCase.renderQuality);
+        processor.setNonRealtime (qualityCase.offline);
+        processor.prepareToPlay (qualityCase.rate, 512);
+        EXPECT_EQ (processor.oversamplingFactor, qualityCase.factor)
+            << qualityCase.rate << " Hz, playback " << qualityCase.playbackQuality << ", render "
+            << qualityCase.renderQuality << (qualityCase.offline ? ", offline" : ", real time");
+    }
+}
+
+TEST_F (SignalChain, PlaybackQualityChangeAppliesAtTheNextRealTimeBlockOnly)
+{
+    processor.prepareToPlay (44100, 512);
+    ASSERT_EQ (processor.oversamplingFactor, 4);
+
+    set ("playbackQParam", 1);
+    auto buffer = noise (4, 512, 0.1f, 2);
+    process (buffer);
+    EXPECT_EQ (processor.oversamplingFactor, 8);
+    EXPECT_EQ (processor.lastAppliedPlaybackQuality, 1);
+
+    processor.setNonRealtime (true);
+    processor.prepareToPlay (44100, 512);
+    ASSERT_EQ (processor.oversamplingFactor, 4);
+    set ("playbackQParam", 0);
+    process (buffer);
+    EXPECT_EQ (processor.oversamplingFactor, 4);
+    EXPECT_EQ (processor.lastAppliedPlaybackQuality, 1);
+}
+
+TEST_F (SignalChain, ResetClearsFifosFeedbackAndDriveRampsButKeepsTheRest)
+{
+    set ("driveParam", 1.0f);
+    set ("feedbackParam", 0.5f);
+    set ("mixParam", 0.3f);
+    auto buffer = noise (4, 500, 0.5f, 3);
+    process (buffer);
+    ASSERT_NE (processor.transistorDriveDb.value, 0.0f);
+    const float mix = processor.mixAmount.value;
+
+    processor.reset();
+
+    for (auto* ramp : { &processor.transistorDriveDb, &processor.foldDriveDb, &processor.tubeDriveDb,
+                        &processor.transistorBias, &processor.tubeBias })
+    {
+        EXPECT_EQ (ramp->value, 0.0f);
+        EXPECT_EQ (ramp->blockStart, 0.0f);
+    }
+    EXPECT_EQ (processor.mixAmount.value, mix);
+    for (int channel = 0; channel < 2; ++channel)
+    {
+        EXPECT_EQ (processor.feedbackSamples[(size_t) channel], 0.0f);
+        EXPECT_EQ (processor.fifoPositions[(size_t) channel], 0);
+        for (auto* fifo : { &processor.inputFifos, &processor.outputFifos, &processor.detectorFifos })
+            for (float sample : (*fifo)[(size_t) channel])
+                EXPECT_EQ (sample, 0.0f);
+    }
+    EXPECT_EQ (processor.driveModDisplay.load(), 0.0f);
+}
+
+struct SidechainCase
+{
+    const char* description;
+    Set sidechainLayout;
+    bool externalSidechain;
+    int signalChannel; // buffer channel carrying the bursts; the others are silent
+    bool heard;
+};
+
+TEST_F (SignalChain, DetectorListensToTheChosenSource)
+{
+    const SidechainCase cases[] = {
+        { "stereo sidechain, first channel", Set::stereo(), true, 2, true },
+        { "stereo sidechain, second channel only", Set::stereo(), true, 3, false },
+        { "mono sidechain", Set::mono(), true, 2, true },
+        { "no sidechain falls back to the main input", Set::disabled(), true, 0, true },
+        { "sidechain ignored while switched off", Set::stereo(), false, 2, false },
+        { "main input heard while switched off", Set::stereo(), false, 1, true },
+    };
+
+    for (const auto& sidechainCase : cases)
+    {
+        set ("attackTime", 1.0f);
+        set ("driveModAmountParam", 1.0f);
+        set ("extSideChainParam", sidechainCase.externalSidechain ? 1.0f : 0.0f);
+        auto layout = processor.getBusesLayout();
+        layout.inputBuses.getReference (1) = sidechainCase.sidechainLayout;
+        ASSERT_TRUE (processor.setBusesLayout (layout)) << sidechainCase.description;
+        processor.prepareToPlay (44100, 512);
+
+        const int channels = processor.getTotalNumInputChannels();
+        juce::AudioBuffer<float> buffer (channels, 512);
+        buffer.clear();
+        const auto signal = bursts (1, 512);
+        buffer.copyFrom (sidechainCase.signalChannel, 0, signal, 0, 0, 512);
+        process (buffer);
+
+        EXPECT_EQ (processor.driveModDisplay.load() > 0.0f, sidechainCase.heard) << sidechainCase.description;
+    }
+}
+
+TEST_F (SignalChain, DriveJumpRampsAcrossTheBlockWithoutOvershoot)
+{
+    set ("driveParam", 0.0f);
+    auto block = noise (4, 512, 0.3f, 4);
+    process (block);
+    ASSERT_EQ (processor.transistorDriveDb.value, 0.0f);
+
+    set ("driveParam", 1.0f);
+    float expected = 0.0f;
+    for (int blockIndex = 0; blockIndex < 4; ++blockIndex)
+    {
+        const float start = expected;
+        expected = start + (511.0f / 512.0f) * (20.0f - start);
+        process (block);
+        EXPECT_FLOAT_EQ (processor.transistorDriveDb.value, expected);
+        EXPECT_LE (processor.transistorDriveDb.value, 20.0f);
+    }
+}
+
+TEST_F (SignalChain, RampsReachTheirTargetInBlocksOfAnyLength)
+{
+    for (const int length : { 1, 7, 100 })
+    {
+        set ("driveParam", 0.0f);
+        auto settle = noise (4, 512, 0.3f, 5);
+        process (settle);
+        set ("driveParam", 1.0f);
+        auto block = noise (4, length, 0.3f, 6);
+        process (block);
+        EXPECT_FLOAT_EQ (processor.transistorDriveDb.value, 20.0f) << length << "-sample block";
+        EXPECT_EQ (processor.fifoPositions[0], 0);
+    }
+}
+
+TEST_F (SignalChain, DisplayValuesSumOneTermPerSubBlockAndChannel)
+{
+    set ("playbackQParam", 1);
+    set ("attackTime", 1.0f);
+    set ("releaseTime", 0.0f);
+    set ("driveModAmountParam", 1.0f);
+    set ("morphModAmountParam", 0.75f);
+    set ("biasModAmountParam", 0.0f);
+    auto buffer = bursts (4, 512);
+    const juce::AudioBuffer<float> input (buffer);
+    process (buffer);
+    ASSERT_EQ (processor.oversamplingFactor, 8);
+
+    float lastOfSubBlocks = 0.0f;
+    for (int channel = 0; channel < 2; ++channel)
+    {
+        TransientDetector detector;
+        detector.setSampleRate (44100.0f);
+        detector.setTimes (0.501f * 0.105f, 0.501f * 3.75f, 0.6f * 0.05f, 0.6f * 2.5f);
+        detector.setWeights (1.0f, -1.0f);
+        detector.setCharacter (1.0f);
+        for (int sample = 0; sample < 512; ++sample)
+        {
+            const float gainDb = detector.processSample (input.getSample (channel, sample));
+            if (sample % 32 == 31)
+                lastOfSubBlocks += gainDb;
+        }
+    }
+
+    EXPECT_NEAR (processor.driveModDisplay.load(), lastOfSubBlocks, 1e-3f);
+    EXPECT_NEAR (processor.morphModDisplay.load(), 0.5f * lastOfSubBlocks * 0.5f, 1e-3f);
+    EXPECT_NEAR (processor.biasModDisplay.load(), -0.25f * lastOfSubBlocks * 0.1f, 1e-3f);
+    EXPECT_EQ (processor.toneFilterCutModDisplay.load(), 0.0f);
+}
+
+TEST_F (SignalChain, ToneFilterCutoffModulationIsClamped)
+{
+    set ("toneFilterOnOffParam", 1.0f);
+    set ("toneFilterCutParam", 30.0f);
+    set ("toneFilterCutModParam", 0.0f);
+    auto buffer = noise (4, 512, 0.3f, 8);
+    process (buffer);
+    EXPECT_EQ (processor.modulatedToneFilterCutoff, 30.0f);
+
+    set ("toneFilterCutParam", 1000.0f);
+    set ("toneFilterCutModParam", 1.0f);
+    for (int block = 0; block < 4; ++block)
+        process (buffer);
+    EXPECT_NEAR (processor.modulatedToneFilterCutoff, 1100.0f, 0.01f);
+}
+
+TEST (SignalChainBypass, BypassDriveCircuitChangesOnlyWhatItShould)
+{
+    struct BypassCase
+    {
+        const char* description;
+        Settings reference, variant;
+        bool sameOutput;
+    };
+    const BypassCase cases[] = {
+        { "Tube ignores the bypass", { { "driveModelParam", 1 }, { "driveParam", 0.6f } },
+          { { "driveModelParam", 1 }, { "driveParam", 0.6f }, { "bypassDriveParam", 1 } }, true },
+        { "bypassed Transistor runs neither shaper nor second circuit",
+          { { "driveParam", 0.8f }, { "bypassDriveParam", 1 } },
+          { { "driveParam", 0.8f }, { "bypassDriveParam", 1 }, { "x2", 1 }, { "enablePuncher2Param", 1 } }, true },
+        { "Transistor bypass takes the shaper out", { { "driveParam", 0.8f } },
+          { { "driveParam", 0.8f }, { "bypassDriveParam", 1 } }, false },
+    };
+
+    const auto input = noise (4, 4096, 0.5f, 9);
+    for (const auto& bypassCase : cases)
+    {
+        const auto reference = render (*makeProcessor (bypassCase.reference), input, { 512 });
+        const auto variant = render (*makeProcessor (bypassCase.variant), input, { 512 });
+        bool same = true;
+        for (int channel = 0; channel < 2; ++channel)
+            for (int sample = 0; sample < 4096; ++sample)
+                same = same && reference.getSample (channel, sample) == variant.getSample (channel, sample);
+        EXPECT_EQ (same, bypassCase.sameOutput) << bypassCase.description;
+    }
+}
+
+TEST (SignalChainMix, MixZeroStillPassesTheOutputClippers)
+{
+    // Quiet and loud sines through the dry path alone: the clippers must squeeze the loud one.
+    const auto gainAt = [] (float amplitude)
+    {
+        auto processor = makeProcessor ({ { "mixParam", 0.0f } });
+        juce::AudioBuffer<float> buffer (4, 8192);
+        buffer.clear();
+        for (int sample = 0; sample < 8192; ++sample)
+            for (int channel = 0; channel < 2; ++channel)
+                buffer.setSample (channel, sample,
+                                  amplitude * std::sin (2.0f * juce::MathConstants<float>::pi * 220.0f * (float) sample / 44100.0f));
+        const auto output = render (*processor, buffer, { 512 });
+        return output.getMagnitude (0, 4096, 4096) / amplitude;
+    };
+
+    EXPECT_LT (gainAt (1.6f), 0.75f * gainAt (0.01f));
+}
+
+TEST (SignalChainBlocks, AnyBlockPartitionGivesTheSameStream)
+{
+    const Settings settings { { "driveParam", 0.6f }, { "morphParam", 0.4f }, { "feedbackParam", 0.3f },
+                              { "toneFilterOnOffParam", 1 }, { "toneFilterCutParam", 3000.0f } };
+    const auto input = bursts (4, 16384);
+    constexpr int settled = 4096;
+
+    juce::Random random (11);
+    std::vector<int> randomLengths { 1, 1, 3 };
+    for (int block = 0; block < 64; ++block)
+        randomLengths.push_back (1 + random.nextInt (2048));
+
+    const auto reference = render (*makeProcessor (settings), input, { 512 });
+    const auto randomPartition = render (*makeProcessor (settings), input, randomLengths, settled);
+    const auto wholeSubBlocks = render (*makeProcessor (settings), input, { 32, 96, 1024, 64, 2048, 160 }, settled);
+
+    for (int channel = 0; channel < 2; ++channel)
+        for (int sample = settled; sample < input.getNumSamples(); ++sample)
+        {
+            ASSERT_NEAR (randomPartition.getSample (channel, sample), reference.getSample (channel, sample), 1e-5f)
+                << "channel " << channel << " sample " << sample;
+            ASSERT_EQ (wholeSubBlocks.getSample (channel, sample), reference.getSample (channel, sample))
+                << "channel " << channel << " sample " << sample;
+        }
+}
+
+TEST_F (SignalChain, MonoMainBusProcessesItsOneChannel)
+{
+    auto layout = processor.getBusesLayout();
+    layout.inputBuses.getReference (0) = Set::mono();
+    layout.outputBuses.getReference (0) = Set::mono();
+    ASSERT_TRUE (processor.setBusesLayout (layout));
+    processor.prepareToPlay (44100, 512);
+
+    auto buffer = noise (processor.getTotalNumInputChannels(), 300, 0.5f, 12);
+    const auto input = buffer;
+    process (buffer);
+    EXPECT_TRUE (allFinite (buffer));
+    EXPECT_GT (std::abs (buffer.getSample (0, 299) - input.getSample (0, 299)), 0.0f);
+}
+
+TEST_F (SignalChain, OutputStaysFiniteAtEveryParameterExtreme)
+{
+    const auto loudNoise = noise (4, 2048, std::pow (10.0f, 24.0f / 20.0f), 13);
+    juce::AudioBuffer<float> silentInput (4, 2048);
+    silentInput.clear();
+    const auto& silence = std::as_const (silentInput);
+
+    const auto checkFinite = [&] (const std::string& description)
+    {
+        processor.prepareToPlay (44100, 512);
+        for (const juce::AudioBuffer<float>* input : { &loudNoise, &silence })
+        {
+            auto buffer = *input;
+            process (buffer);
+            ASSERT_TRUE (allFinite (buffer)) << description;
+        }
+    };
+
+    for (const float end : { 0.0f, 1.0f })
+    {
+        for (auto* parameter : processor.getParameters())
+        {
+            resetParametersToDefaults();
+            parameter->setValueNotifyingHost (end);
+            checkFinite (parameter->getName (64).toStdString() + " at " + std::to_string (end));
+        }
+
+        for (auto* parameter : processor.getParameters())
+            parameter->setValueNotifyingHost (end);
+        checkFinite ("every parameter at " + std::to_string (end));
+    }
+}
+
+TEST_F (SignalChain, SilenceDecaysToExactSilence)
+{
+    for (const float model : { 0.0f, 1.0f })
+    {
+        resetParametersToDefaults();
+        set ("driveModelParam", model);
+        set ("driveParam", 0.7f);
+        set ("x2", 1.0f);
+        processor.prepareToPlay (44100, 512);
+
+        auto loud = noise (4, 4096, 0.8f, 14);
+        process (loud);
+
+        juce::AudioBuffer<float> silence (4, 512);
+        for (int block = 0; block < 44100 * 6 / 512; ++block)
+        {
+            silence.clear();
+            process (silence);
+        }
+        EXPECT_EQ (silence.getMagnitude (0, 0, 512), 0.0f) << "model " << model;
+        EXPECT_EQ (silence.getMagnitude (1, 0, 512), 0.0f) << "model " << model;
+    }
+}
+
+TEST_F (SignalChain, ProcessingAllocatesNothingInSteadyState)
+{
+    auto buffer = noise (4, 512, 0.5f, 15);
+    for (const float model : { 0.0f, 1.0f })
+    {
+        set ("driveModelParam", model);
+        set ("x2", 1.0f);
+        set ("toneFilterOnOffParam", 1.0f);
+        process (buffer);
+
+        juce::MidiBuffer midi;
+        ScopedAllocationCounter counter;
+        for (int block = 0; block < 8; ++block)
+            processor.processBlock (buffer, midi);
+        EXPECT_EQ (counter.count(), 0) << "model " << model;
+    }
+}
+
+TEST (SignalChainNoise, QuietSineKeepsAClearNoiseFloorAtEveryRate)
+{
+    // Low-cutoff high-passes at high rates must not drown a quiet signal in rounding noise.
+    for (const double rate : { 44100.0, 192000.0 })
+    {
+        auto processor = makeProcessor ({ { "mixParam", 0.0f } });
+        processor->prepareToPlay (rate, 512);
+
+        const int length = (int) rate;
+        const double frequency = 997.0;
+        const auto phaseAt = [&] (int sample) { return juce::MathConstants<double>::twoPi * frequency * sample / rate; };
+        juce::AudioBuffer<float> input (4, length);
+        input.clear();
+        for (int sample = 0; sample < length; ++sample)
+            input.setSample (0, sample, (float) (0.01 * std::sin (phaseAt (sample))));
+        const auto output = render (*processor, input, { 512 });
+
+        // Least-squares fit of the tone over the second half; what is left is noise.
+        double sinSum = 0, cosSum = 0, sinSquares = 0, cosSquares = 0;
+        for (int sample = length / 2; sample < length; ++sample)
+        {
+            const double y = output.getSample (0, sample);
+            sinSum += y * std::sin (phaseAt (sample));
+            cosSum += y * std::cos (phaseAt (sample));
+            sinSquares += std::pow (std::sin (phaseAt (sample)), 2.0);
+            cosSquares += std::pow (std::cos (phaseAt (sample)), 2.0);
+        }
+        double signal = 0, residual = 0;
+        for (int sample = length / 2; sample < length; ++sample)
+        {
+            const double fit = sinSum / sinSquares * std::sin (phaseAt (sample)) + cosSum / cosSquares * std::cos (phaseAt (sample));
+            signal += fit * fit;
+            residual += std::pow (output.getSample (0, sample) - fit, 2.0);
+        }
+        EXPECT_GT (10.0 * std::log10 (signal / residual), 90.0) << rate << " Hz";
+    }
+}
