@@ -1,0 +1,59 @@
+#pragma once
+
+#include "processor/PluginConstants.h"
+
+#include <gtest/gtest.h>
+
+// For tests that write below the plug-in's preset and local data folders. CTest points HOME
+// at a private folder that every test process shares, so each test starts without those
+// folders and removes what it made.
+class PluginFoldersTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE (inPrivateHome()) << "HOME must be the tests' private folder, not " << home().getFullPathName();
+        removePluginFolders();
+    }
+
+    void TearDown() override
+    {
+        if (inPrivateHome())
+            removePluginFolders();
+    }
+
+    static juce::File home() { return juce::File (juce::SystemStats::getEnvironmentVariable ("HOME", "/")); }
+
+    static juce::File userFolder() { return juce::File (PluginConstants::userPresetFolder); }
+    static juce::File factoryFolder() { return juce::File (PluginConstants::factoryPresetFolder); }
+    static juce::File settingsFile() { return juce::File (PluginConstants::settingsFilePath); }
+
+    // A file that ships with the sources, found from this header's own path.
+    static juce::File sourceFile (const char* pathBelowRepository)
+    {
+        return juce::File (__FILE__).getParentDirectory().getParentDirectory().getChildFile (pathBelowRepository);
+    }
+
+private:
+    static bool inPrivateHome()
+    {
+        const auto homeFolder = home();
+        return homeFolder.getFullPathName().endsWith ("/tests/home")
+               && juce::File (PluginConstants::presetRootFolder).isAChildOf (homeFolder)
+               && juce::File (PluginConstants::localDataFolder).isAChildOf (homeFolder);
+    }
+
+    static void removePluginFolders()
+    {
+        removeWithEmptyParents (juce::File (PluginConstants::presetRootFolder));
+        removeWithEmptyParents (juce::File (PluginConstants::localDataFolder));
+    }
+
+    // Removes folder, then each parent that is left empty, up to the home folder.
+    static void removeWithEmptyParents (const juce::File& folder)
+    {
+        folder.deleteRecursively();
+        for (auto parent = folder.getParentDirectory(); parent.isAChildOf (home()) && parent.deleteFile();)
+            parent = parent.getParentDirectory();
+    }
+};
