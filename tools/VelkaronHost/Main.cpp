@@ -1,0 +1,89 @@
+#include "VelkaronHost/HostedPlugin.h"
+#include "VelkaronHost/PluginReport.h"
+#include "VelkaronHost/RenderCommand.h"
+
+#include <iostream>
+
+namespace
+{
+juce::File bundleArgument (const juce::ArgumentList& arguments)
+{
+    if (arguments.size() != 2)
+        juce::ConsoleApplication::fail ("usage: " + arguments.executableName + " info <bundle.vst3>");
+
+    return arguments[1].resolveAsFile();
+}
+
+juce::StringArray argumentsAfterCommand (const juce::ArgumentList& arguments)
+{
+    juce::StringArray texts;
+
+    for (int index = 1; index < arguments.size(); ++index)
+        texts.add (arguments[index].text);
+
+    return texts;
+}
+
+// Our classes report failures as standard exceptions; the console application as its own.
+template <typename Command>
+std::function<void (const juce::ArgumentList&)> failingCleanly (Command command)
+{
+    return [command] (const juce::ArgumentList& arguments)
+    {
+        try
+        {
+            command (arguments);
+        }
+        catch (const std::exception& failure)
+        {
+            juce::ConsoleApplication::fail (failure.what());
+        }
+    };
+}
+
+void info (const juce::ArgumentList& arguments)
+{
+    HostedPlugin plugin (bundleArgument (arguments));
+    std::cout << PluginReport::describe (plugin) << std::flush;
+}
+
+void render (const juce::ArgumentList& arguments)
+{
+    std::cout << RenderCommand::run (RenderOptions::parse (argumentsAfterCommand (arguments))) << std::endl;
+}
+
+const char* const helpText =
+    "VelkaronHost: loads a VST3 plug-in as a host does.\n"
+    "\n"
+    "render options:\n"
+    "  --rate HZ                  process at this rate (default: the input's; raw files: 44100); no resampling\n"
+    "  --block N                  blocks of N samples (default 512)\n"
+    "  --block-pattern N,N,...    block lengths repeating in this order\n"
+    "  --random-blocks MAX        random block lengths 1 .. MAX, with --seed S (default 1)\n"
+    "  --offline                  render offline (non-real-time) instead of real-time\n"
+    "  --set ID=VALUE             set a parameter in its own units (ID: the plug-in's or the host's)\n"
+    "  --set-normalised ID=VALUE  set a parameter to a normalised value in 0 .. 1\n"
+    "Files: .wav (written as 32-bit float) or .raw/.f32 (interleaved stereo 32-bit float, machine byte order).\n"
+    "Without --sidechain the sidechain input is silent; a mono file feeds both channels of its bus.\n";
+} // namespace
+
+int main (int argc, char* argv[])
+{
+    // The hosted plug-in and JUCE's VST3 hosting both need a message manager on this thread.
+    juce::ScopedJuceInitialiser_GUI juceRuntime;
+
+    juce::ConsoleApplication application;
+    application.addHelpCommand ("--help|-h", helpText, true);
+    application.addCommand ({ "info",
+                              "info <bundle.vst3>",
+                              "Prints what a host sees: identity, buses, latency, tail and parameters",
+                              {},
+                              failingCleanly (info) });
+    application.addCommand ({ "render",
+                              "render <bundle.vst3> --in FILE [--sidechain FILE] --out FILE [--out FILE ...] [options]",
+                              "Renders a file through the plug-in",
+                              {},
+                              failingCleanly (render) });
+
+    return application.findAndRunCommand (argc, argv);
+}

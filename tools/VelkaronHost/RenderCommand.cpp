@@ -1,0 +1,27 @@
+#include "VelkaronHost/RenderCommand.h"
+
+#include "VelkaronHost/AudioFile.h"
+#include "VelkaronHost/BlockRenderer.h"
+#include "VelkaronHost/HostedPlugin.h"
+
+juce::String RenderCommand::run (const RenderOptions& options)
+{
+    const auto rawSampleRate = options.sampleRate.value_or (RenderOptions::defaultRawSampleRate);
+    const auto input = AudioFile::read (options.input, rawSampleRate);
+    const auto sidechain = options.sidechain.has_value() ? AudioFile::read (*options.sidechain, rawSampleRate) : AudioFile {};
+    const auto sampleRate = options.sampleRate.value_or (input.sampleRate);
+
+    HostedPlugin plugin (options.bundle);
+
+    for (const auto& assignment : options.assignments)
+        assignment.applyTo (plugin.instance());
+
+    BlockRenderer renderer (plugin.instance(), { sampleRate, options.offline }, options.blockSizes);
+    const AudioFile output { renderer.render (input.samples, sidechain.samples), sampleRate };
+
+    for (const auto& file : options.outputs)
+        output.write (file);
+
+    return "rendered " + juce::String (output.samples.getNumSamples()) + " samples at " + juce::String (sampleRate) + " Hz, "
+           + (options.offline ? "offline" : "real-time") + ", through " + plugin.description().name;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "VelkaronHost/BlockSizeSequence.h"
+#include "VelkaronHost/ParameterAssignment.h"
+
+#include <optional>
+#include <vector>
+
+// The arguments of the render command:
+//   <bundle> --in FILE [--sidechain FILE] --out FILE [--out FILE ...] [--rate HZ]
+//   [--block N | --block-pattern N,N,... | --random-blocks MAX [--seed S]] [--offline]
+//   [--set ID=VALUE ...] [--set-normalised ID=VALUE ...]
+struct RenderOptions
+{
+    static constexpr int defaultBlockSize = 512;
+    static constexpr double defaultRawSampleRate = 44100.0;
+
+    // Relative paths are taken from the working folder. Throws std::invalid_argument for
+    // unknown options, missing values and missing required arguments.
+    static RenderOptions parse (const juce::StringArray& arguments);
+
+    juce::File bundle;
+    juce::File input;
+    std::optional<juce::File> sidechain;
+    std::vector<juce::File> outputs;
+    std::optional<double> sampleRate; // else the input file's rate
+    bool offline = false;
+    BlockSizeSequence blockSizes = BlockSizeSequence::fixed (defaultBlockSize);
+    std::vector<ParameterAssignment> assignments;
+};
