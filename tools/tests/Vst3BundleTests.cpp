@@ -1,0 +1,209 @@
+#include "TestSignals.h"
+#include "VelkaronHost/BlockRenderer.h"
+#include "VelkaronHost/HostedPlugin.h"
+#include "VelkaronHost/ParameterAssignment.h"
+#include "VelkaronHost/ParameterLookup.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+const juce::File builtBundle { VELKARON_VST3_BUNDLE };
+
+struct HostParameterCase
+{
+    int index;
+    const char* pluginId;
+    const char* name;
+    float normalisedDefault;
+};
+
+// The first and last, the switches and the skewed ranges.
+const HostParameterCase hostParameterCases[] = {
+    { 0, "attackTime", "Punch", 0.5f },
+    { 4, "extSideChainParam", "Ext. Sidechain", 0.0f },
+    { 5, "boostFreqParam", "Boost Frequency", 1.0f },
+    { 6, "boostAmountParam", "Boost Amount", 0.5052083f },
+    { 7, "driveParam", "Drive", 0.0079433f },
+    { 9, "x2", "x2", 0.0f },
+    { 10, "driveModelParam", "Drive Model", 0.0f },
+    { 11, "driveFilterCutParam", "Drive Filter Cutoff", 1.0f },
+    { 20, "toneFilterCutParam", "PF Cutoff Freq", 1.0f },
+    { 27, "volumeParam", "Volume", 1.0f },
+    { 28, "playbackQParam", "--Playback Quality--", 0.0f },
+    { 29, "renderQParam", "--RenderQuality--", 0.0f },
+};
+
+struct AssignmentCase
+{
+    juce::String setting;
+    ParameterAssignment::Scale scale;
+    const char* pluginId;
+    float expectedNormalised;
+};
+
+using Scale = ParameterAssignment::Scale;
+
+// Plain values go through the plug-in's own conversion: the skewed ranges show at 0.5.
+const AssignmentCase assignmentCases[] = {
+    { "driveParam=0.3714986", Scale::plain, "driveParam", 0.5f },
+    { "boostFreqParam=433.125", Scale::plain, "boostFreqParam", 0.5f },
+    { "driveFilterCutParam=1278.125", Scale::plain, "driveFilterCutParam", 0.5f },
+    { "transientShaperCharacterParam=1.5", Scale::plain, "transientShaperCharacterParam", 0.5f },
+    { "x2=1", Scale::plain, "x2", 1.0f },
+    { "driveModelParam=1", Scale::plain, "driveModelParam", 1.0f },
+    { "mixParam=0.25", Scale::normalised, "mixParam", 0.25f },
+    { ParameterLookup::vst3IdFor ("volumeParam") + "=0.5", Scale::normalised, "volumeParam", 0.5f },
+};
+
+struct RenderCase
+{
+    const char* description;
+    BlockRenderer::Settings settings;
+    BlockSizeSequence blockSizes;
+};
+
+class Vst3Bundle : public ::testing::Test
+{
+protected:
+    juce::AudioPluginInstance& instance() { return plugin.instance(); }
+
+    juce::AudioBuffer<float> render (const RenderCase& renderCase, const juce::AudioBuffer<float>& main, const juce::AudioBuffer<float>& sidechain)
+    {
+        BlockRenderer renderer (instance(), renderCase.settings, renderCase.blockSizes);
+        return renderer.render (main, sidechain);
+    }
+
+    HostedPlugin plugin { builtBundle };
+};
+} // namespace
+
+TEST (HostTestEnvironment, KeepsThePluginAwayFromTheRealHome)
+{
+    const auto home = juce::File::getSpecialLocation (juce::File::userHomeDirectory).getFullPathName();
+    ASSERT_TRUE (home.endsWith ("/tests/home")) << home;
+}
+
+TEST_F (Vst3Bundle, ShowsTheHostItsIdentity)
+{
+    const auto& description = plugin.description();
+    EXPECT_EQ (description.name, "Velkaron");
+    EXPECT_EQ (description.manufacturerName, "Dravolt");
+    EXPECT_EQ (description.version, "1.1.1");
+    EXPECT_TRUE (description.category.contains ("Fx")) << description.category;
+    EXPECT_EQ (description.pluginFormatName, "VST3");
+    EXPECT_FALSE (description.isInstrument);
+    EXPECT_EQ (instance().getName(), "Velkaron");
+}
+
+TEST_F (Vst3Bundle, ListsTheThirtyParametersInHostOrderThenTheClientsBypass)
+{
+    ASSERT_EQ (instance().getParameters().size(), 31);
+
+    for (const auto& expected : hostParameterCases)
+    {
+        const auto* parameter = instance().getHostedParameter (expected.index);
+        SCOPED_TRACE (expected.pluginId);
+        EXPECT_EQ (parameter->getParameterID(), ParameterLookup::vst3IdFor (expected.pluginId));
+        EXPECT_EQ (parameter->getName (128), expected.name);
+        EXPECT_NEAR (parameter->getDefaultValue(), expected.normalisedDefault, 1e-6f);
+    }
+
+    const auto* bypass = instance().getHostedParameter (30);
+    EXPECT_EQ (bypass->getName (128), "Bypass");
+    EXPECT_EQ (instance().getBypassParameter(), bypass);
+}
+
+TEST_F (Vst3Bundle, SetsParametersByIdInPlainOrNormalisedValues)
+{
+    for (const auto& assignmentCase : assignmentCases)
+    {
+        SCOPED_TRACE (assignmentCase.setting);
+        ParameterAssignment::parse (assignmentCase.setting, assignmentCase.scale).applyTo (instance());
+        EXPECT_NEAR (ParameterLookup::find (instance(), assignmentCase.pluginId)->getValue(), assignmentCase.expectedNormalised, 1e-5f);
+    }
+}
+
+TEST_F (Vst3Bundle, HasStereoInputSidechainAndOutputWithoutLatencyTailOrMidi)
+{
+    const struct
+    {
+        bool isInput;
+        int index;
+        const char* name;
+    } expectedBuses[] = { { true, 0, "Input" }, { true, 1, "Sidechain" }, { false, 0, "Output" } };
+    ASSERT_EQ (instance().getBusCount (true), 2);
+    ASSERT_EQ (instance().getBusCount (false), 1);
+
+    for (const auto& [isInput, index, name] : expectedBuses)
+    {
+        const auto* bus = instance().getBus (isInput, index);
+        SCOPED_TRACE (name);
+        EXPECT_EQ (bus->getName(), name);
+        EXPECT_EQ (bus->getCurrentLayout(), juce::AudioChannelSet::stereo());
+        EXPECT_TRUE (bus->isEnabled());
+    }
+
+    instance().prepareToPlay (44100.0, 512);
+    EXPECT_EQ (instance().getLatencySamples(), 0);
+    EXPECT_EQ (instance().getTailLengthSeconds(), 0.0);
+    EXPECT_FALSE (instance().acceptsMidi());
+    EXPECT_FALSE (instance().producesMidi());
+    instance().releaseResources();
+}
+
+TEST_F (Vst3Bundle, ProcessesBlocksOfAnyLengthToFiniteOutput)
+{
+    const RenderCase renderCases[] = {
+        { "real-time, 512-sample blocks", { 44100.0, false }, BlockSizeSequence::fixed (512) },
+        { "offline, random blocks of 1 to 2048", { 48000.0, true }, BlockSizeSequence::random (2048, 7) },
+        { "real-time, odd lengths", { 96000.0, false }, BlockSizeSequence::repeating ({ 1, 31, 32, 33, 511, 1024 }) },
+    };
+    const auto main = noise (2, 16384, 1);
+    const auto sidechain = noise (2, 16384, 2);
+
+    for (const auto& renderCase : renderCases)
+    {
+        SCOPED_TRACE (renderCase.description);
+        const auto output = render (renderCase, main, sidechain);
+        ASSERT_EQ (output.getNumChannels(), 2);
+        ASSERT_EQ (output.getNumSamples(), main.getNumSamples());
+        EXPECT_TRUE (allFinite (output));
+    }
+}
+
+// An offline render reads its quality when the plug-in is prepared: values set before a
+// render have to reach the plug-in by then.
+TEST_F (Vst3Bundle, ParametersSetBeforeARenderApplyFromItsStart)
+{
+    const RenderCase offline { "offline, 512-sample blocks", { 44100.0, true }, BlockSizeSequence::fixed (512) };
+    const auto main = noise (2, 4096, 1);
+    auto renderAtQuality = [&] (const char* setting)
+    {
+        ParameterAssignment::parse (setting, Scale::plain).applyTo (instance());
+        return render (offline, main, {});
+    };
+
+    const auto standard = renderAtQuality ("renderQParam=0");
+    const auto high = renderAtQuality ("renderQParam=1");
+    EXPECT_GT (maxDifference (standard, high), 1e-4f);
+}
+
+// With the detector listening to the sidechain and modulating the drive, what the sidechain
+// carries shows in the output.
+TEST_F (Vst3Bundle, FeedsTheSidechainToTheSidechainBus)
+{
+    for (const auto* setting : { "extSideChainParam=1", "attackTime=1", "driveParam=0.5", "driveModAmountParam=1" })
+        ParameterAssignment::parse (setting, Scale::plain).applyTo (instance());
+
+    const RenderCase realTime { "real-time, 512-sample blocks", { 44100.0, false }, BlockSizeSequence::fixed (512) };
+    const auto main = noise (2, 8192, 1);
+    auto bursts = noise (1, 8192, 2);
+
+    for (int start = 1024; start < bursts.getNumSamples(); start += 2048)
+        bursts.clear (start, 1024);
+
+    const auto withSilentSidechain = render (realTime, main, {});
+    const auto withBursts = render (realTime, main, bursts);
+    EXPECT_GT (maxDifference (withSilentSidechain, withBursts), 1e-3f);
+}
