@@ -1,5 +1,13 @@
 #include "processor/VelkaronAudioProcessor.h"
 
+#include <array>
+
+#include "platform/SpecialFolders.h"
+#include "processor/HostState.h"
+#include "processor/PluginStateXml.h"
+#include "processor/PresetFile.h"
+#include "processor/SettingsFile.h"
+
 namespace
 {
 using Layout = juce::AudioProcessorValueTreeState::ParameterLayout;
@@ -72,6 +80,7 @@ VelkaronAudioProcessor::VelkaronAudioProcessor()
     transportStopped = 1;
     startTimerHz ((int) timerRateHz);
     prepareToPlay (44100.0, 512);
+    loadDefaultPreset();
 }
 
 VelkaronAudioProcessor::~VelkaronAudioProcessor() = default;
@@ -292,17 +301,41 @@ void VelkaronAudioProcessor::processChain (juce::AudioBuffer<float>& buffer, juc
     const float boostFrequency = boostFreqParam->get();
     const float boostGainDb = boostAmountParam->get();
     ModulationSums sums;
+    std::array<const float*, numChannels> detectorSources {};
 
     for (int channel = 0; channel < channelsToProcess; ++channel)
     {
         // With a stereo sidechain both channels listen to its first channel.
-        const float* detectorSource = main.getReadPointer (channel);
+        detectorSources[(size_t) channel] = main.getReadPointer (channel);
         if (extSideChainParam->get() && sidechainChannels > 0)
-            detectorSource = sidechain.getReadPointer (channel < sidechainChannels - 1 ? channel : 0);
+            detectorSources[(size_t) channel] = sidechain.getReadPointer (channel < sidechainChannels - 1 ? channel : 0);
 
         boostFilters[(size_t) channel]->setParameters (boostFrequency, boostGainDb, 0.15f);
         tuneDetector (channel, depths);
-        processChannel (channel, detectorSource, depths, main, sums);
+    }
+
+    // A block that is not made of whole sub-blocks finishes its last one early, so nothing is
+    // left over for the next block (no latency) and its ramps still reach their targets.
+    const float rampOffset = numSamples % subBlockSize == 0 ? 0.0f : 1.0f;
+
+    for (int sample = 0; sample < numSamples && channelsToProcess > 0; ++sample)
+    {
+        // Every channel gathers the same samples, so their positions stay equal.
+        const auto position = (size_t) fifoPositions[0];
+        for (int channel = 0; channel < channelsToProcess; ++channel)
+        {
+            inputFifos[(size_t) channel][position] = main.getSample (channel, sample);
+            detectorFifos[(size_t) channel][position] = detectorSources[(size_t) channel][sample];
+            ++fifoPositions[(size_t) channel];
+        }
+
+        if (fifoPositions[0] == subBlockSize || sample == numSamples - 1)
+        {
+            const SubBlock subBlock { channelsToProcess, sample + 1 - fifoPositions[0], fifoPositions[0], numSamples,
+                                      rampOffset };
+            processSubBlock (subBlock, depths, main, sums);
+            std::fill (fifoPositions.begin(), fifoPositions.end(), 0);
+        }
     }
 
     driveModDisplay.store (sums.drive, std::memory_order_relaxed);
@@ -341,69 +374,59 @@ void VelkaronAudioProcessor::tuneDetector (int channel, const ModulationDepths& 
     detector.setCharacter (transientShaperCharacterParam->get());
 }
 
-void VelkaronAudioProcessor::processChannel (int channel, const float* detectorSource, const ModulationDepths& depths,
-                                             juce::AudioBuffer<float>& main, ModulationSums& sums)
+void VelkaronAudioProcessor::processSubBlock (const SubBlock& subBlock, const ModulationDepths& depths,
+                                              juce::AudioBuffer<float>& main, ModulationSums& sums)
 {
-    const auto index = (size_t) channel;
-    const int numSamples = main.getNumSamples();
-    const float* input = main.getReadPointer (channel);
-    float* channelData = main.getWritePointer (channel);
-    auto& position = fifoPositions[index];
-
-    // A block that is not made of whole sub-blocks finishes its last one early, so nothing is
-    // left over for the next block (no latency) and its ramps still reach their targets.
-    const float rampOffset = numSamples % subBlockSize == 0 ? 0.0f : 1.0f;
-
-    for (int sample = 0; sample < numSamples; ++sample)
+    for (int channel = 0; channel < subBlock.numChannels; ++channel)
     {
-        inputFifos[index][(size_t) position] = input[sample];
-        detectorFifos[index][(size_t) position] = detectorSource[sample];
-        ++position;
+        const auto index = (size_t) channel;
+        upsamplers[index]->process (inputFifos[index].data(), oversampledBuffers[index].get(), subBlock.length);
+    }
 
-        if (position == subBlockSize || sample == numSamples - 1)
-        {
-            const SubBlock subBlock { channel, sample + 1 - position, position, numSamples, rampOffset };
-            processSubBlock (subBlock, depths, channelData, sums);
-            position = 0;
-        }
+    saturateSubBlock (subBlock, depths);
+
+    for (int channel = 0; channel < subBlock.numChannels; ++channel)
+    {
+        const auto index = (size_t) channel;
+        float* output = outputFifos[index].data();
+        downsamplers[index]->decimate (oversampledBuffers[index].get(), output, subBlock.length);
+        outputHighPass1[index]->processBlock (output, output, subBlock.length);
+        outputHighPass2[index]->processBlock (output, output, subBlock.length);
+
+        addModulationTerms (transientDetectors[index]->getLastGainDb(), depths, sums);
+
+        outputGain = (float) ((double) volumeParam->get() * 1.15);
+        float* channelData = main.getWritePointer (channel, subBlock.firstSample);
+        for (int sample = 0; sample < subBlock.length; ++sample)
+            channelData[sample] = outputGain * output[sample];
     }
 }
 
-void VelkaronAudioProcessor::processSubBlock (const SubBlock& subBlock, const ModulationDepths& depths,
-                                              float* channelData, ModulationSums& sums)
+void VelkaronAudioProcessor::saturateSubBlock (const SubBlock& subBlock, const ModulationDepths& depths)
 {
-    const auto index = (size_t) subBlock.channel;
+    // Both channels advance together: their per-sample chains are independent, so the
+    // processor can work on them side by side.
     const int factor = oversamplingFactor;
-    float* oversampled = oversampledBuffers[index].get();
-    const float* detectorInput = detectorFifos[index].data();
-    float* output = outputFifos[index].data();
-    auto& detector = *transientDetectors[index];
-    auto stage = channelStage (subBlock.channel);
-    StageCoefficients coefficients;
-
-    upsamplers[index]->process (inputFifos[index].data(), oversampled, subBlock.length);
+    std::array<StageCoefficients, numChannels> coefficients;
+    std::array<ChannelStage, numChannels> stages { channelStage (0), channelStage (1) };
+    const std::array<float*, numChannels> oversampled { oversampledBuffers[0].get(), oversampledBuffers[1].get() };
 
     for (int inputSample = 0; inputSample < subBlock.length; ++inputSample)
     {
-        const float transientDb = detector.processSample (detectorInput[inputSample]);
         const float position = ((float) subBlock.firstSample + (float) inputSample + subBlock.rampOffset)
                                / (float) subBlock.blockLength;
-        evaluateInputSample (subBlock.channel, depths, transientDb, position, coefficients);
 
-        float* samples = oversampled + inputSample * factor;
-        for (int k = 0; k < factor; ++k)
-            samples[k] = saturate (stage, samples[k], coefficients);
+        for (int channel = 0; channel < subBlock.numChannels; ++channel)
+        {
+            const auto index = (size_t) channel;
+            const float transientDb = transientDetectors[index]->processSample (detectorFifos[index][(size_t) inputSample]);
+            evaluateInputSample (channel, depths, transientDb, position, coefficients[index]);
+        }
+
+        for (int k = inputSample * factor; k < (inputSample + 1) * factor; ++k)
+            for (size_t channel = 0; channel < (size_t) subBlock.numChannels; ++channel)
+                oversampled[channel][k] = saturate (stages[channel], oversampled[channel][k], coefficients[channel]);
     }
-
-    downsamplers[index]->decimate (oversampled, output, subBlock.length);
-    outputHighPass1[index]->processBlock (output, output, subBlock.length);
-    outputHighPass2[index]->processBlock (output, output, subBlock.length);
-
-    addModulationTerms (detector.getLastGainDb(), depths, sums);
-
-    outputGain = (float) ((double) volumeParam->get() * 1.15);
-    for (int sample = 0; sample < subBlock.length; ++sample)
-        channelData[subBlock.firstSample + sample] = outputGain * output[sample];
 }
 
 void VelkaronAudioProcessor::addModulationTerms (float transientDb, const ModulationDepths& depths,
@@ -493,11 +516,13 @@ VelkaronAudioProcessor::ChannelStage VelkaronAudioProcessor::channelStage (int c
              feedbackSamples[index] };
 }
 
-float VelkaronAudioProcessor::saturate (ChannelStage& stage, float x, const StageCoefficients& coefficients) const
+forcedinline float VelkaronAudioProcessor::saturate (ChannelStage& stage, float x, const StageCoefficients& coefficients) const
 {
     const float dry = x;
+    // Without feedback the next sample need not wait for this one's output.
     const float feedback = feedbackParam->get();
-    x += feedback * stage.feedbackSample * feedback;
+    if (feedback != 0.0f)
+        x += feedback * stage.feedbackSample * feedback;
     x = stage.boost.processSample (x);
 
     x = driveModelParam->get() == 0 ? transistorStage (stage, x, coefficients.transistor)
@@ -515,7 +540,7 @@ float VelkaronAudioProcessor::saturate (ChannelStage& stage, float x, const Stag
     return outputClip (outputClip (coefficients.wetGain * x + coefficients.dryGain * dry));
 }
 
-float VelkaronAudioProcessor::transistorStage (ChannelStage& stage, float x, const TransistorShape& shape) const
+forcedinline float VelkaronAudioProcessor::transistorStage (ChannelStage& stage, float x, const TransistorShape& shape) const
 {
     const float filterMix = driveFilterMixParam->get();
 
@@ -540,7 +565,7 @@ float VelkaronAudioProcessor::transistorStage (ChannelStage& stage, float x, con
     return x;
 }
 
-float VelkaronAudioProcessor::tubeStage (ChannelStage& stage, float x, const StageCoefficients& coefficients) const
+forcedinline float VelkaronAudioProcessor::tubeStage (ChannelStage& stage, float x, const StageCoefficients& coefficients) const
 {
     x = coefficients.tubeSecond (coefficients.tubeFirst (x));
 
@@ -571,8 +596,63 @@ void VelkaronAudioProcessor::setCurrentProgram (int) {}
 const juce::String VelkaronAudioProcessor::getProgramName (int) { return {}; }
 void VelkaronAudioProcessor::changeProgramName (int, const juce::String&) {}
 
-void VelkaronAudioProcessor::getStateInformation (juce::MemoryBlock&) {}
-void VelkaronAudioProcessor::setStateInformation (const void*, int) {}
+void VelkaronAudioProcessor::getStateInformation (juce::MemoryBlock& destData)
+{
+    HostState::write (*this, destData);
+}
+
+void VelkaronAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
+{
+    HostState::read (*this, data, sizeInBytes);
+}
+
+void VelkaronAudioProcessor::savePreset (juce::URL target)
+{
+    const auto folder = target.getLocalFile().getParentDirectory().getFullPathName();
+    if (! PresetFile::maySaveInto (folder, SettingsFile().getProperty (SettingsFile::userPresetPathKey)))
+    {
+        showPresetMessage (PresetFile::wrongFolderMessage);
+        return;
+    }
+
+    presetURL = PresetFile::fileFor (target);
+    PresetFile::write (*this, presetURL.getLocalFile());
+}
+
+void VelkaronAudioProcessor::loadPreset (juce::URL source)
+{
+    const auto result = PresetFile::load (*this, source);
+    if (result == PresetFile::LoadResult::notAPresetFile)
+        showPresetMessage (PresetFile::notAPresetMessage);
+    else if (result == PresetFile::LoadResult::parsed)
+        repaintEditor();
+}
+
+void VelkaronAudioProcessor::loadDefaultPreset()
+{
+    presetIndex = 6;
+    defaultPresetURL = juce::URL (juce::File (SpecialFolders::documents()
+                                              + "/Dravolt/Plugin Presets/Velkaron/Presets/Factory/Tube/Tube Warmth_1.xml"));
+    const juce::URL url (defaultPresetURL.getLocalFile());
+    loadPreset (url);
+    presetURL = url;
+}
+
+void VelkaronAudioProcessor::initialiseParameters()
+{
+    PluginStateXml::resetParameters (*this);
+}
+
+void VelkaronAudioProcessor::showPresetMessage (const juce::String&)
+{
+    // Preset messages belong in the editor's message display; until there is one they are dropped.
+}
+
+void VelkaronAudioProcessor::repaintEditor()
+{
+    if (auto* editor = getActiveEditor())
+        editor->repaint();
+}
 
 bool VelkaronAudioProcessor::isBusesLayoutSupported (const BusesLayout& layouts) const
 {

@@ -51,6 +51,12 @@ public:
 
     static juce::AudioProcessorValueTreeState::ParameterLayout createParameterLayout();
 
+    // Preset operations, on the message thread.
+    void savePreset (juce::URL target);
+    void loadPreset (juce::URL source);
+    void loadDefaultPreset();
+    void initialiseParameters();
+
     // Preset reference
     int presetIndex = 3;
     juce::URL presetURL;
@@ -169,7 +175,7 @@ private:
     // Where the sub-block being processed lies in the host block.
     struct SubBlock
     {
-        int channel, firstSample, length, blockLength;
+        int numChannels, firstSample, length, blockLength;
         float rampOffset;
     };
 
@@ -190,16 +196,17 @@ private:
     };
 
     void fetchParameterPointers();
+    void showPresetMessage (const juce::String& message);
+    void repaintEditor();
     void createChannelObjects();
     void recordPlayHead();
     void processChain (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi);
     void checkPlaybackQuality();
     ModulationDepths readModulationDepths() const;
     void tuneDetector (int channel, const ModulationDepths& depths);
-    void processChannel (int channel, const float* detectorSource, const ModulationDepths& depths,
-                         juce::AudioBuffer<float>& main, ModulationSums& sums);
-    void processSubBlock (const SubBlock& subBlock, const ModulationDepths& depths, float* channelData,
+    void processSubBlock (const SubBlock& subBlock, const ModulationDepths& depths, juce::AudioBuffer<float>& main,
                           ModulationSums& sums);
+    void saturateSubBlock (const SubBlock& subBlock, const ModulationDepths& depths);
     void addModulationTerms (float transientDb, const ModulationDepths& depths, ModulationSums& sums) const;
     void evaluateInputSample (int channel, const ModulationDepths& depths, float transientDb, float position,
                               StageCoefficients& coefficients);

@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Velkaron needs: "build" for the plug-in, "test" for the tests too.
+# Installs the Debian packages Velkaron needs: "build" for the plug-in, "test" for the tests too,
+# "bench" for the benchmarks.
 set -euo pipefail
 
 purpose=${1:-build}
 
 packages=(g++ cmake ninja-build pkg-config ccache juce-modules-source libfftw3-dev)
 if [ "$purpose" = test ]; then
-    packages+=(libgtest-dev)
+    # Ardour's plug-in scanners load the built modules the way a host does.
+    packages+=(libgtest-dev ardour)
+elif [ "$purpose" = bench ]; then
+    packages+=(libbenchmark-dev)
 fi
 
 missing=()

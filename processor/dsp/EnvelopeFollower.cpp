@@ -30,9 +30,8 @@ float EnvelopeFollower::coefficientFor (float seconds) const
     return std::exp (-1.0f / (seconds * sampleRate));
 }
 
-float EnvelopeFollower::processSample (float x)
+float EnvelopeFollower::processLevel (float level)
 {
-    const float level = std::pow (std::fabs (x), power);
     const float coefficient = level >= envelope ? attackCoefficient : releaseCoefficient;
     envelope = (1.0f - coefficient) * level + coefficient * envelope;
     return envelope;

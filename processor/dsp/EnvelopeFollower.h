@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 // One-pole envelope of |x|^power with separate attack and release.
 class EnvelopeFollower
 {
@@ -11,7 +13,11 @@ public:
     void setTimes (float attackSeconds, float releaseSeconds);
     void setPower (float newPower) { power = newPower; }
 
-    float processSample (float x);
+    float processSample (float x) { return processLevel (levelOf (x)); }
+
+    // |x|^power; followers of one power can share it.
+    float levelOf (float x) const { return power == 1.0f ? std::fabs (x) : std::pow (std::fabs (x), power); }
+    float processLevel (float level);
     float getEnvelope() const { return envelope; }
 
 private:

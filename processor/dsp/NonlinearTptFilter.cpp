@@ -21,6 +21,7 @@ NonlinearTptFilter::NonlinearTptFilter (float newSampleRate) : sampleRate (newSa
 void NonlinearTptFilter::setSampleRate (float newSampleRate)
 {
     sampleRate = newSampleRate;
+    tangentCutoff = -1.0f;
     const float gain = stageGain (prewarpedTangent (initialCutoff, sampleRate));
 
     for (auto* stage : stages())
@@ -41,7 +42,12 @@ void NonlinearTptFilter::reset()
 
 void NonlinearTptFilter::setParameters (float cutoff, float newResonance, float newDrive)
 {
-    const float g = prewarpedTangent (cutoff, sampleRate);
+    if (cutoff != tangentCutoff)
+    {
+        tangent = prewarpedTangent (cutoff, sampleRate);
+        tangentCutoff = cutoff;
+    }
+    const float g = tangent;
     const float gain = stageGain (g);
 
     for (auto* stage : stages())
@@ -53,18 +59,3 @@ void NonlinearTptFilter::setParameters (float cutoff, float newResonance, float 
     drive = newDrive;
 }
 
-float NonlinearTptFilter::processSample (float x)
-{
-    const float y1 = stage1.processSample (x);
-    const float feedbackSum = feedbackStage.getState() * feedbackStage.getFeedbackCoefficient()
-                              + stage2.getState() * stage2.getFeedbackCoefficient() + y1;
-    const float y2 = stage2.processSample (softClip (feedbackSum * drive));
-    const float y = y2 * resonance;
-    feedbackStage.processSample (y);
-    return resonance > 0.0f ? y * (1.0f / resonance) : y;
-}
-
-float NonlinearTptFilter::processSampleDriven (float x)
-{
-    return processSample (softClip (x * drive));
-}

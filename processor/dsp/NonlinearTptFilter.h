@@ -1,5 +1,6 @@
 #pragma once
 
+#include "processor/dsp/SoftClip.h"
 #include "processor/dsp/TptOnePole.h"
 
 #include <array>
@@ -18,14 +19,27 @@ public:
 
     void setParameters (float cutoff, float resonance, float drive);
 
-    float processSample (float x);
+    float processSample (float x)
+    {
+        const float y1 = stage1.processSample (x);
+        const float feedbackSum = feedbackStage.getState() * feedbackStage.getFeedbackCoefficient()
+                                  + stage2.getState() * stage2.getFeedbackCoefficient() + y1;
+        const float y2 = stage2.processSample (softClip (feedbackSum * drive));
+        const float y = y2 * resonance;
+        feedbackStage.processSample (y);
+        return resonance > 0.0f ? y * (1.0f / resonance) : y;
+    }
+
     // Saturates the input with the filter's drive before filtering it.
-    float processSampleDriven (float x);
+    float processSampleDriven (float x) { return processSample (softClip (x * drive)); }
 
 private:
     std::array<TptOnePole*, 3> stages() { return { &stage1, &stage2, &feedbackStage }; }
 
     float sampleRate;
+    // The chain re-tunes every input sample, mostly to the same cutoff: the tangent is kept.
+    float tangentCutoff = -1.0f;
+    float tangent = 0.0f;
     float drive = 1.0f;
     float resonance = 0.0f;
     TptOnePole stage1;

@@ -53,8 +53,10 @@ void TransientDetector::setCharacter (float character)
 
 float TransientDetector::processSample (float x)
 {
-    const float fast = withFloor (fastFollower().processSample (x));
-    const float slow = withFloor (slowFollower().processSample (x));
+    // Both followers share the detector's power.
+    const float level = fastFollower().levelOf (x);
+    const float fast = withFloor (fastFollower().processLevel (level));
+    const float slow = withFloor (slowFollower().processLevel (level));
 
     const bool fastLeads = fast >= slow;
     const float weight = fastLeads ? punchWeight : bodyWeight;
