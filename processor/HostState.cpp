@@ -1,0 +1,66 @@
+#include "processor/HostState.h"
+
+#include "processor/PluginStateXml.h"
+#include "processor/VelkaronAudioProcessor.h"
+
+#include <limits>
+
+namespace
+{
+constexpr std::uint32_t binaryXmlMagic = 0x21324356; // "VC2!"
+
+// The framework's binary XML unwrapping, with our own parser behind it.
+std::unique_ptr<juce::XmlElement> unwrap (const void* data, int sizeInBytes)
+{
+    if (sizeInBytes <= 8 || juce::ByteOrder::littleEndianInt (data) != binaryXmlMagic)
+        return {};
+
+    const auto textLength = (int) juce::ByteOrder::littleEndianInt (juce::addBytesToPointer (data, 4));
+    if (textLength <= 0)
+        return {};
+
+    const auto* text = static_cast<const char*> (data) + 8;
+    return PluginStateXml::parse (juce::String::fromUTF8 (text, juce::jmin (sizeInBytes - 8, textLength)));
+}
+
+// Reads a decimal integer as the framework does (leading blanks, an optional minus sign,
+// digits up to the first other character, no digits giving 0), but saturates where the
+// framework's arithmetic would overflow.
+int readInteger (const juce::String& text)
+{
+    constexpr juce::int64 limit = (juce::int64) std::numeric_limits<int>::max() + 1;
+
+    auto character = text.trimStart().getCharPointer();
+    const bool negative = *character == '-';
+    if (negative)
+        ++character;
+
+    juce::int64 magnitude = 0;
+    for (; *character >= '0' && *character <= '9'; ++character)
+        magnitude = juce::jmin (limit, magnitude * 10 + (*character - '0'));
+
+    return negative ? (int) -magnitude : (int) juce::jmin (magnitude, limit - 1);
+}
+} // namespace
+
+void HostState::write (const VelkaronAudioProcessor& processor, juce::MemoryBlock& destData)
+{
+    auto element = PluginStateXml::createElement();
+    element->setAttribute ("presetIndex", processor.presetIndex);
+    element->setAttribute ("presetURL", processor.presetURL.toString (false));
+    PluginStateXml::addParameterValues (*element, processor);
+    juce::AudioProcessor::copyXmlToBinary (*element, destData);
+}
+
+void HostState::read (VelkaronAudioProcessor& processor, const void* data, int sizeInBytes)
+{
+    const auto element = unwrap (data, sizeInBytes);
+    if (element == nullptr || ! PluginStateXml::hasPluginTag (*element))
+        return;
+
+    if (element->hasAttribute ("presetIndex"))
+        processor.presetIndex = juce::jmin (readInteger (element->getStringAttribute ("presetIndex")), maximumPresetIndex);
+
+    processor.presetURL = juce::URL (element->getStringAttribute ("presetURL", processor.defaultPresetURL.toString (false)));
+    PluginStateXml::applyParameterValues (*element, processor);
+}

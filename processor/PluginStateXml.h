@@ -1,0 +1,29 @@
+#pragma once
+
+#include <JuceHeader.h>
+
+// The XML element that host state and preset files share: the plug-in's tag and version and
+// one attribute per parameter ID holding the parameter's normalised value.
+class PluginStateXml
+{
+public:
+    inline static const juce::String tagName { "VELKARONV1SETTINGS" };
+
+    // An element with the tag and "PluginVersion"; callers append their attributes.
+    static std::unique_ptr<juce::XmlElement> createElement();
+
+    static void addParameterValues (juce::XmlElement& element, const juce::AudioProcessor& processor);
+
+    // The tag compared without regard to letter case.
+    static bool hasPluginTag (const juce::XmlElement& element);
+
+    // Sets every parameter from its attribute and tells the host and listeners of each; a
+    // parameter without a usable attribute keeps its current value.
+    static void applyParameterValues (const juce::XmlElement& element, juce::AudioProcessor& processor);
+
+    // Every parameter back to its default, telling nobody.
+    static void resetParameters (juce::AudioProcessor& processor);
+
+    // Parses XML text; a document that declares a DTD counts as unreadable.
+    static std::unique_ptr<juce::XmlElement> parse (const juce::String& text);
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <JuceHeader.h>
+
+#include <optional>
+
+// Preset files: the parameters' normalised values as an XML file, written in a fixed text
+// format (CR LF line ends, attributes wrapped at 60 characters).
+class PresetFile
+{
+public:
+    inline static const juce::String wrongFolderMessage { "Presets can only be saved in the \"User\" preset folder " };
+    inline static const juce::String notAPresetMessage { "This is not an Velkaron Preset File" };
+
+    // Whether a preset may be saved into folder, given the user-preset folder of the settings
+    // (empty: anywhere). Letter case counts.
+    static bool maySaveInto (const juce::String& folder, const juce::String& userFolder);
+
+    // The URL of the file that a save target names: target names the file without extension.
+    static juce::URL fileFor (const juce::URL& target);
+
+    // Writes the processor's parameters as a preset; failures go unreported.
+    static void write (const juce::AudioProcessor& processor, const juce::File& file);
+
+    enum class LoadResult
+    {
+        nothingToLoad,  // the source text is empty
+        notAPresetFile, // no existing local file
+        unreadable,     // not XML
+        parsed          // XML; the parameters changed when its tag was ours
+    };
+
+    // Resets every parameter to its default and sets each from the file, when the file is ours.
+    static LoadResult load (juce::AudioProcessor& processor, const juce::URL& source);
+};

@@ -1,0 +1,227 @@
+#include "ParameterValues.h"
+#include "ProcessorWithFoldersTest.h"
+#include "processor/VelkaronAudioProcessor.h"
+
+#include <set>
+#include <vector>
+
+namespace
+{
+constexpr int numParameters = 30;
+constexpr int driveIndex = 7, x2Index = 9, morphIndex = 15;
+
+juce::MemoryBlock stateOf (juce::AudioProcessor& processor)
+{
+    juce::MemoryBlock block;
+    processor.getStateInformation (block);
+    return block;
+}
+
+juce::String xmlTextOf (const juce::MemoryBlock& block)
+{
+    return juce::String::fromUTF8 (static_cast<const char*> (block.getData()) + 8, (int) block.getSize() - 9);
+}
+
+// The framework's binary XML framing, with every field given explicitly.
+juce::MemoryBlock frame (const juce::String& text, juce::uint32 magic, juce::uint32 length)
+{
+    juce::MemoryOutputStream out;
+    out.writeInt ((int) magic);
+    out.writeInt ((int) length);
+    out << text;
+    out.writeByte (0);
+    return out.getMemoryBlock();
+}
+
+constexpr juce::uint32 magic = 0x21324356;
+
+juce::MemoryBlock frame (const juce::String& text)
+{
+    return frame (text, magic, (juce::uint32) text.getNumBytesAsUTF8());
+}
+
+juce::String stateXml (const juce::String& attributes, const juce::String& tag = "VELKARONV1SETTINGS")
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?> <" + tag + " " + attributes + "/>";
+}
+
+// Counts which parameters the host was told of.
+struct HostListener : juce::AudioProcessorListener
+{
+    void audioProcessorParameterChanged (juce::AudioProcessor*, int index, float) override { told.insert (index); }
+    void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails&) override {}
+
+    std::set<int> told;
+};
+
+class HostStateTest : public ProcessorWithFoldersTest
+{
+protected:
+    void apply (const juce::MemoryBlock& block) { processor->setStateInformation (block.getData(), (int) block.getSize()); }
+};
+} // namespace
+
+TEST_F (HostStateTest, RoundTripRestoresParametersAndPresetReference)
+{
+    setDistinctValues (*processor);
+    processor->presetIndex = 42;
+    processor->presetURL = juce::URL (juce::File ("/presets/My Preset.xml"));
+    const auto state = stateOf (*processor);
+
+    VelkaronAudioProcessor restored;
+    restored.setStateInformation (state.getData(), (int) state.getSize());
+
+    EXPECT_EQ (parameterValues (restored), parameterValues (*processor));
+    EXPECT_EQ (restored.presetIndex, 42);
+    EXPECT_EQ (restored.presetURL.toString (false), processor->presetURL.toString (false));
+}
+
+TEST_F (HostStateTest, FreshStateIsOneLineInTheBinaryFraming)
+{
+    const auto state = stateOf (*processor);
+    const auto* bytes = static_cast<const juce::uint8*> (state.getData());
+    const auto text = xmlTextOf (state);
+
+    EXPECT_EQ (juce::ByteOrder::littleEndianInt (bytes), magic);
+    EXPECT_EQ (juce::ByteOrder::littleEndianInt (bytes + 4), state.getSize() - 9);
+    EXPECT_EQ (bytes[state.getSize() - 1], 0);
+    EXPECT_TRUE (text.startsWith ("<?xml version=\"1.0\" encoding=\"UTF-8\"?> <VELKARONV1SETTINGS PluginVersion=\"1.1.1\" "
+                                  "presetIndex="))
+        << text;
+    EXPECT_FALSE (text.containsAnyOf ("\r\n")) << text;
+    EXPECT_TRUE (text.endsWith ("/>")) << text;
+}
+
+TEST_F (HostStateTest, AttributesFollowTheParameterOrderWithDoubleTexts)
+{
+    const auto element = juce::parseXML (xmlTextOf (stateOf (*processor)));
+    ASSERT_NE (element, nullptr);
+    ASSERT_EQ (element->getNumAttributes(), 3 + numParameters);
+
+    EXPECT_EQ (element->getAttributeName (1), "presetIndex");
+    EXPECT_EQ (element->getAttributeName (2), "presetURL");
+    const auto& parameters = processor->getParameters();
+    for (int index = 0; index < numParameters; ++index)
+        EXPECT_EQ (element->getAttributeName (3 + index),
+                   dynamic_cast<juce::AudioProcessorParameterWithID*> (parameters[index])->paramID);
+
+    EXPECT_EQ (element->getStringAttribute ("mixParam"), "0.800000011920929");
+    EXPECT_EQ (element->getStringAttribute ("volumeParam"), "1.0");
+    EXPECT_EQ (element->getStringAttribute ("morphParam"), "0.0");
+    EXPECT_EQ (element->getStringAttribute ("attackTime"), "0.5");
+}
+
+TEST_F (HostStateTest, OnlyBlocksInTheFramingWithOurTagAreApplied)
+{
+    const auto accepted = stateXml ("presetIndex=\"9\" morphParam=\"0.25\"");
+    const auto bytesOf = [] (const juce::MemoryBlock& block, size_t size)
+    { return juce::MemoryBlock (block.getData(), juce::jmin (size, block.getSize())); };
+
+    const struct
+    {
+        const char* description;
+        juce::MemoryBlock block;
+        bool applied;
+    } cases[] = {
+        { "nothing", {}, false },
+        { "only the header", bytesOf (frame (accepted), 8), false },
+        { "four bytes", bytesOf (frame (accepted), 4), false },
+        { "wrong magic", frame (accepted, 0x21324357, (juce::uint32) accepted.length()), false },
+        { "length 0", frame (accepted, magic, 0), false },
+        { "length with its top bit set", frame (accepted, magic, 0x80000000u | (juce::uint32) accepted.length()), false },
+        { "text that is not XML", frame ("VELKARONV1SETTINGS presetIndex=9"), false },
+        { "another root tag", frame (stateXml ("presetIndex=\"9\" morphParam=\"0.25\"", "OTHERSETTINGS")), false },
+        { "a document with a DTD", frame ("<!DOCTYPE r [<!ENTITY a \"&xa;\">]>" + stateXml ("presetIndex=\"9\" x=\"&a;\"")), false },
+        { "our tag", frame (accepted), true },
+        { "our tag in other letter case", frame (stateXml ("presetIndex=\"9\" morphParam=\"0.25\"", "VelkaronV1Settings")), true },
+        { "a length larger than the data", frame (accepted, magic, 100000), true },
+        { "no terminating zero byte", bytesOf (frame (accepted), accepted.length() + 8), true },
+    };
+
+    for (const auto& testCase : cases)
+    {
+        setDistinctValues (*processor);
+        processor->presetIndex = 7;
+        processor->presetURL = juce::URL ("file:///before.xml");
+        const auto before = stateOf (*processor);
+
+        apply (testCase.block);
+
+        if (testCase.applied)
+        {
+            EXPECT_EQ (processor->presetIndex, 9) << testCase.description;
+            EXPECT_EQ (parameterValues (*processor)[morphIndex], 0.25f) << testCase.description;
+        }
+        else
+        {
+            EXPECT_EQ (stateOf (*processor), before) << testCase.description;
+        }
+    }
+}
+
+TEST_F (HostStateTest, PresetIndexIsReadAsAnIntegerCappedAt500)
+{
+    const struct
+    {
+        const char* attribute;
+        int expected;
+    } cases[] = {
+        { "presetIndex=\"650\"", 500 },
+        { "presetIndex=\"-3\"", -3 },
+        { "presetIndex=\"abc\"", 0 },
+        { "presetIndex=\" 12 apples\"", 12 },
+        { "", 17 },
+        { "presetIndex=\"99999999999\"", 500 },
+        { "presetIndex=\"-2147483648\"", std::numeric_limits<int>::min() },
+        { "presetIndex=\"-99999999999\"", std::numeric_limits<int>::min() },
+    };
+
+    for (const auto& testCase : cases)
+    {
+        processor->presetIndex = 17;
+        apply (frame (stateXml (testCase.attribute)));
+        EXPECT_EQ (processor->presetIndex, testCase.expected) << testCase.attribute;
+    }
+}
+
+TEST_F (HostStateTest, MissingPresetURLNamesTheDefaultPreset)
+{
+    processor->presetURL = juce::URL ("file:///before.xml");
+
+    apply (frame (stateXml ("presetIndex=\"1\"")));
+
+    EXPECT_EQ (processor->presetURL.toString (false), processor->defaultPresetURL.toString (false));
+    EXPECT_TRUE (processor->presetURL.toString (false).endsWith ("/Presets/Factory/Tube/Tube%20Warmth_1.xml"));
+}
+
+TEST_F (HostStateTest, MissingParametersKeepTheirValuesAndTheHostHearsOfAll)
+{
+    setDistinctValues (*processor);
+    const auto before = parameterValues (*processor);
+    HostListener host;
+    processor->addListener (&host);
+
+    apply (frame (stateXml ("morphParam=\"0.25\" x2=\"0.0\"")));
+    processor->removeListener (&host);
+
+    auto expected = before;
+    expected[morphIndex] = 0.25f;
+    expected[x2Index] = 0.0f;
+    EXPECT_EQ (parameterValues (*processor), expected);
+    EXPECT_EQ (host.told.size(), (size_t) numParameters);
+}
+
+TEST_F (HostStateTest, ValuesOutsideTheNormalisedRangeAreClampedAndNonNumbersIgnored)
+{
+    setDistinctValues (*processor);
+    const auto before = parameterValues (*processor);
+
+    apply (frame (stateXml ("attackTime=\"nan\" releaseTime=\"inf\" driveParam=\"5\" morphParam=\"-2\" x2=\"7\"")));
+
+    const auto after = parameterValues (*processor);
+    EXPECT_EQ (after[0], before[0]);
+    EXPECT_EQ (after[1], before[1]);
+    EXPECT_EQ (after[driveIndex], 1.0f);
+    EXPECT_EQ (after[morphIndex], 0.0f);
+    EXPECT_EQ (after[x2Index], 1.0f);
+}

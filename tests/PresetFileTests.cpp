@@ -1,0 +1,212 @@
+#include "ParameterValues.h"
+#include "ProcessorWithFoldersTest.h"
+#include "processor/PresetFile.h"
+#include "processor/SettingsFile.h"
+#include "processor/VelkaronAudioProcessor.h"
+
+#include <vector>
+
+namespace
+{
+constexpr int morphIndex = 15;
+
+struct ChangeCounter : juce::AudioProcessorListener, juce::AudioProcessorParameter::Listener
+{
+    explicit ChangeCounter (juce::AudioProcessor& processorToWatch) : processor (processorToWatch)
+    {
+        processor.addListener (this);
+        for (auto* parameter : processor.getParameters())
+            parameter->addListener (this);
+    }
+
+    ~ChangeCounter() override
+    {
+        processor.removeListener (this);
+        for (auto* parameter : processor.getParameters())
+            parameter->removeListener (this);
+    }
+
+    void audioProcessorParameterChanged (juce::AudioProcessor*, int, float) override { ++changes; }
+    void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails&) override {}
+    void parameterValueChanged (int, float) override { ++changes; }
+    void parameterGestureChanged (int, bool) override {}
+
+    juce::AudioProcessor& processor;
+    int changes = 0;
+};
+
+class PresetFileTest : public ProcessorWithFoldersTest
+{
+protected:
+    static juce::File writeFile (const juce::File& file, const juce::String& text)
+    {
+        EXPECT_TRUE (file.create().wasOk());
+        EXPECT_TRUE (file.replaceWithText (text));
+        return file;
+    }
+
+    juce::TemporaryFile elsewhere { "elsewhere" };
+};
+} // namespace
+
+TEST_F (PresetFileTest, WrittenPresetMatchesTheGoldenFileByteForByte)
+{
+    processor->initialiseParameters();
+    processor->driveParam->setValueNotifyingHost (processor->driveParam->convertTo0to1 (0.3f));
+    processor->x2Param->setValueNotifyingHost (1.0f);
+    processor->boostAmountParam->setValueNotifyingHost (processor->boostAmountParam->convertTo0to1 (-3.5f));
+
+    processor->savePreset (juce::URL (userFolder().getChildFile ("Golden")));
+
+    juce::MemoryBlock written, golden;
+    ASSERT_TRUE (userFolder().getChildFile ("Golden.xml").loadFileAsData (written));
+    ASSERT_TRUE (sourceFile ("tests/data/GoldenPreset.xml").loadFileAsData (golden));
+    EXPECT_EQ (written, golden) << written.toString();
+}
+
+TEST_F (PresetFileTest, PresetsAreSavedOnlyBelowTheUserFolder)
+{
+    const auto otherCaseUser = juce::File (PluginConstants::userPresetFolder.replace ("/User", "/user"));
+    const struct
+    {
+        const char* description;
+        juce::File folder;
+        const char* userFolderSetting; // nullptr: the default setting
+        bool saved;
+    } cases[] = {
+        { "the user folder", userFolder(), nullptr, true },
+        { "a sub-folder of the user folder", userFolder().getChildFile ("Drums/Mine"), nullptr, true },
+        { "the factory folder", factoryFolder(), nullptr, false },
+        { "the user folder in other letter case", otherCaseUser, nullptr, false },
+        { "any folder when no user folder is set", elsewhere.getFile(), "", true },
+    };
+
+    for (const auto& testCase : cases)
+    {
+        if (testCase.userFolderSetting != nullptr)
+            SettingsFile().setProperty (SettingsFile::userPresetPathKey, testCase.userFolderSetting);
+        const auto before = juce::URL ("file:///before.xml");
+        processor->presetURL = before;
+        const auto file = testCase.folder.getChildFile ("My Preset.xml");
+
+        processor->savePreset (juce::URL (testCase.folder.getChildFile ("My Preset")));
+
+        EXPECT_EQ (file.existsAsFile(), testCase.saved) << testCase.description;
+        EXPECT_EQ (processor->presetURL, testCase.saved ? juce::URL (file) : before) << testCase.description;
+        EXPECT_EQ (processor->presetIndex, 6) << testCase.description;
+        testCase.folder.deleteRecursively();
+    }
+}
+
+TEST_F (PresetFileTest, SaveThenLoadRestoresEveryParameterExactly)
+{
+    setDistinctValues (*processor);
+    const auto saved = parameterValues (*processor);
+    processor->savePreset (juce::URL (userFolder().getChildFile ("Round Trip")));
+    processor->initialiseParameters();
+
+    processor->loadPreset (processor->presetURL);
+
+    EXPECT_EQ (parameterValues (*processor), saved);
+}
+
+TEST_F (PresetFileTest, MissingAttributesLoadAsDefaults)
+{
+    setDistinctValues (*processor);
+    const auto file = writeFile (userFolder().getChildFile ("Sparse.xml"),
+                                 "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n\r\n"
+                                 "<VELKARONV1SETTINGS PluginVersion=\"0.9\" morphParam=\"0.25\" unknown=\"0.5\"/>\r\n");
+    ChangeCounter counter (*processor);
+
+    processor->loadPreset (juce::URL (file));
+
+    auto expected = defaultValues (*processor);
+    expected[morphIndex] = 0.25f;
+    EXPECT_EQ (parameterValues (*processor), expected);
+    EXPECT_EQ (counter.changes, 2 * 30) << "the host and the parameter listeners hear of every parameter";
+    EXPECT_EQ (processor->toneFilterCutParam->get(), 20000.0f);
+}
+
+TEST_F (PresetFileTest, LoadSourcesThatAreNoPresetChangeNothing)
+{
+    const auto ours = "<VELKARONV1SETTINGS morphParam=\"0.25\"/>";
+    const auto folder = userFolder().getChildFile ("A Folder.xml");
+    ASSERT_TRUE (folder.createDirectory());
+
+    const struct
+    {
+        const char* description;
+        juce::URL source;
+        PresetFile::LoadResult result;
+        bool changesParameters;
+    } cases[] = {
+        { "an empty URL", juce::URL(), PresetFile::LoadResult::nothingToLoad, false },
+        { "a missing file", juce::URL (userFolder().getChildFile ("Missing.xml")), PresetFile::LoadResult::notAPresetFile, false },
+        { "a folder", juce::URL (folder), PresetFile::LoadResult::notAPresetFile, false },
+        { "a web address", juce::URL ("https://example.com/preset.xml"), PresetFile::LoadResult::notAPresetFile, false },
+        { "text that is not XML", juce::URL (writeFile (userFolder().getChildFile ("Text.xml"), "drive = 0.25")),
+          PresetFile::LoadResult::unreadable, false },
+        { "a document with a DTD",
+          juce::URL (writeFile (userFolder().getChildFile ("Dtd.xml"),
+                                "<!DOCTYPE r SYSTEM \"/dev/zero\"><VELKARONV1SETTINGS driveParam=\"&a;\"/>")),
+          PresetFile::LoadResult::unreadable, false },
+        { "another root tag", juce::URL (writeFile (userFolder().getChildFile ("Other.xml"), "<OTHER morphParam=\"0.25\"/>")),
+          PresetFile::LoadResult::parsed, false },
+        { "our tag", juce::URL (writeFile (userFolder().getChildFile ("Ours.xml"), ours)), PresetFile::LoadResult::parsed, true },
+        { "our tag in other letter case",
+          juce::URL (writeFile (userFolder().getChildFile ("Lower.xml"), "<velkaronv1settings morphParam=\"0.25\"/>")),
+          PresetFile::LoadResult::parsed, true },
+    };
+
+    for (const auto& testCase : cases)
+    {
+        setDistinctValues (*processor);
+        const auto before = parameterValues (*processor);
+
+        EXPECT_EQ (PresetFile::load (*processor, testCase.source), testCase.result) << testCase.description;
+
+        EXPECT_EQ (parameterValues (*processor) != before, testCase.changesParameters) << testCase.description;
+    }
+}
+
+TEST_F (PresetFileTest, InitResetsEveryParameterSilentlyAndKeepsThePresetReference)
+{
+    setDistinctValues (*processor);
+    processor->presetIndex = 12;
+    processor->presetURL = juce::URL ("file:///mine.xml");
+    ChangeCounter counter (*processor);
+
+    processor->initialiseParameters();
+
+    EXPECT_EQ (parameterValues (*processor), defaultValues (*processor));
+    EXPECT_EQ (counter.changes, 0);
+    EXPECT_EQ (processor->presetIndex, 12);
+    EXPECT_EQ (processor->presetURL, juce::URL ("file:///mine.xml"));
+}
+
+TEST_F (PresetFileTest, ConstructionLoadsTheDefaultFactoryPreset)
+{
+    const auto installed = factoryFolder().getChildFile ("Tube/Tube Warmth_1.xml");
+    ASSERT_TRUE (installed.getParentDirectory().createDirectory());
+    ASSERT_TRUE (sourceFile ("presets/Factory/Tube/Tube Warmth_1.xml").copyFileTo (installed));
+    VelkaronAudioProcessor fromFile;
+    fromFile.loadPreset (juce::URL (installed));
+    const auto presetValues = parameterValues (fromFile);
+
+    const VelkaronAudioProcessor constructed;
+
+    EXPECT_EQ (constructed.presetIndex, 6);
+    EXPECT_EQ (constructed.defaultPresetURL, juce::URL (installed));
+    EXPECT_EQ (constructed.presetURL, constructed.defaultPresetURL);
+    EXPECT_EQ (parameterValues (constructed), presetValues);
+    EXPECT_NE (presetValues, defaultValues (constructed));
+    EXPECT_EQ (constructed.driveModelParam->get(), 1) << "the default preset is a tube setting";
+}
+
+TEST_F (PresetFileTest, WithoutTheDefaultPresetConstructionKeepsTheLayoutDefaults)
+{
+    EXPECT_EQ (processor->presetIndex, 6);
+    EXPECT_EQ (processor->presetURL, processor->defaultPresetURL);
+    EXPECT_EQ (processor->presetURL.getLocalFile(), factoryFolder().getChildFile ("Tube/Tube Warmth_1.xml"));
+    EXPECT_EQ (processor->driveFilterCutParam->get(), 22050.0f);
+}
