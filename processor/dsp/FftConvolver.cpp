@@ -30,36 +30,49 @@ void FftConvolver::resize (int signalLength, int kernelLength)
     const int usedSize = 1 << orderFor (signalLength + kernelLength - 1);
     platform::zero (signalBuffer.get(), usedSize);
     platform::zero (kernelBuffer.get(), usedSize);
+    kernelSpectrumLength = 0;
 }
 
 void FftConvolver::convolve (const float* signal, float* out, const float* kernel, int kernelLength, int signalLength)
 {
     const int resultLength = signalLength + kernelLength - 1;
-    order = orderFor (resultLength);
-    fftSize = 1 << order;
+    const int newOrder = orderFor (resultLength);
+    if (newOrder != order)
+    {
+        order = newOrder;
+        fftSize = 1 << order;
+        fft.init (order);
+        kernelSpectrumLength = 0;
+    }
+
+    // The oversampling filters convolve with the same kernel call after call: its spectrum is kept.
+    if (kernelLength != kernelSpectrumLength || ! std::equal (kernel, kernel + kernelLength, kernelBuffer.get()))
+    {
+        std::copy (kernel, kernel + kernelLength, kernelBuffer.get());
+        // The kernel's padding is cleared too, so a kernel shorter than the previous one
+        // leaves no stale taps behind.
+        platform::zero (kernelBuffer.get() + kernelLength, fftSize - kernelLength);
+        transformToHalfSpectrum (kernelBuffer.get(), spectrumB.get());
+        kernelSpectrumLength = kernelLength;
+    }
 
     platform::zero (signalBuffer.get(), fftSize);
     std::copy (signal, signal + signalLength, signalBuffer.get());
-    // The kernel's padding is cleared too, so a kernel shorter than the previous
-    // one leaves no stale taps behind.
-    std::copy (kernel, kernel + kernelLength, kernelBuffer.get());
-    platform::zero (kernelBuffer.get() + kernelLength, fftSize - kernelLength);
+    transformToHalfSpectrum (signalBuffer.get(), spectrumA.get());
 
-    transformToFullSpectrum (signalBuffer.get(), spectrumA.get());
-    transformToFullSpectrum (kernelBuffer.get(), spectrumB.get());
-    platform::multiply (spectrumB.get(), spectrumA.get(), product.get(), fftSize);
-
-    platform::copy (product.get(), fft.getHalfSpectrum(), fft.getHalfSize());
+    // Bins above N/2 mirror these and are not needed for a real result.
+    const int halfSize = fft.getHalfSize();
+    platform::multiply (spectrumB.get(), spectrumA.get(), product.get(), halfSize);
+    platform::copy (product.get(), fft.getHalfSpectrum(), halfSize);
     fft.packHalfSpectrum();
     fft.inverse (signalBuffer.get());
 
     std::copy (signalBuffer.get(), signalBuffer.get() + resultLength, out);
 }
 
-void FftConvolver::transformToFullSpectrum (const float* source, platform::ComplexFloat* spectrum)
+void FftConvolver::transformToHalfSpectrum (const float* source, platform::ComplexFloat* spectrum)
 {
-    fft.init (order);
     fft.forward (source);
     fft.expandPacked();
-    platform::copy (fft.getFullSpectrum(), spectrum, fftSize);
+    platform::copy (fft.getFullSpectrum(), spectrum, fft.getHalfSize());
 }

@@ -22,7 +22,7 @@ public:
     void convolve (const float* signal, float* out, const float* kernel, int kernelLength, int signalLength);
 
 private:
-    void transformToFullSpectrum (const float* source, platform::ComplexFloat* spectrum);
+    void transformToHalfSpectrum (const float* source, platform::ComplexFloat* spectrum);
 
     ZorFFTIPP fft{ maxOrder };
     platform::AlignedArray<platform::ComplexFloat> spectrumA;
@@ -32,4 +32,6 @@ private:
     platform::AlignedArray<float> kernelBuffer;
     int order = maxOrder;
     int fftSize = capacity;
+    // Length of the kernel whose spectrum spectrumB holds; 0 when it holds none.
+    int kernelSpectrumLength = 0;
 };
