@@ -1,0 +1,75 @@
+#include "processor/dsp/Waveshapers.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace
+{
+const float inputs[] = { -3.0f, -1.0f, -0.25f, -0.001f, 0.0f, 0.001f, 0.25f, 1.0f, 3.0f };
+}
+
+TEST (Waveshapers, UndrivenTransistorIsThePlainSoftClip)
+{
+    const TransistorShape shape { 1.0f, 1.0f, 0.0f, 1.0f };
+    for (const float x : inputs)
+        EXPECT_EQ (shape.sineFold (x), softClip (x)) << x;
+}
+
+TEST (Waveshapers, FullBiasScalesOnlyNonNegativeSamples)
+{
+    const TransistorShape biased { 2.0f, 1.0f, 0.0f, 0.01f };
+    for (const float x : inputs)
+        EXPECT_FLOAT_EQ (biased.drivenInput (x), x >= 0.0f ? 2.0f * x * 0.01f : 2.0f * x) << x;
+}
+
+TEST (Waveshapers, FullMorphIsTheSineFoldAlone)
+{
+    // The fold is a parabolic sine: within about 0.1 % of sin (foldGain x / 2), with the soft clip gone.
+    const TransistorShape folded { 4.0f, 6.0f, 1.0f, 1.0f };
+    for (float x = -2.0f; x <= 2.0f; x += 0.01f)
+        EXPECT_NEAR (folded.sineFold (x), std::sin (6.0f * x / 2.0f), 2e-3f) << x;
+}
+
+TEST (Waveshapers, AltShaperMorphSteepensTheKnee)
+{
+    const TransistorShape soft { 1.0f, 1.0f, 0.0f, 1.0f };
+    const TransistorShape hard { 1.0f, 1.0f, 1.0f, 1.0f };
+    EXPECT_NEAR (soft.altShaper (0.01f), 0.01f, 1e-6f);
+    EXPECT_LT (hard.altShaper (2.0f), soft.altShaper (2.0f));
+    EXPECT_EQ (soft.altShaper (-2.0f), -soft.altShaper (2.0f));
+}
+
+TEST (Waveshapers, TubeAtItsWorkPointGivesTheLimitNotZero)
+{
+    struct TubeCase
+    {
+        float x, gain, distortion, workPoint, expected;
+    };
+    const TubeCase cases[] = {
+        { 0.0f, 3.0f, 0.5f, 0.0f, (float) (1.0 / (0.5 + 1e-7)) },
+        { 0.0f, 1.0f, 1.875f, 0.0f, (float) (1.0 / (1.875 + 1e-7)) },
+        // y = q: 1/k plus the work point's offset.
+        { -5.0f, 1.0f, 1.0f, -5.0f, (float) (1.0 / (1.0 + 1e-7)) + -5.0f / (1.0f - std::exp (-5.0f)) },
+    };
+    for (const auto& tubeCase : cases)
+        EXPECT_FLOAT_EQ (tubeWaveshaper (tubeCase.x, tubeCase.gain, tubeCase.distortion, tubeCase.workPoint),
+                         tubeCase.expected);
+}
+
+TEST (Waveshapers, TubeCurveMatchesItsFormulaAwayFromTheWorkPoint)
+{
+    const float gain = 2.0f, distortion = 1.2f, workPoint = -6.0f;
+    const double k = distortion + 1e-7;
+    for (const float x : inputs)
+    {
+        const float y = x * gain;
+        if (y == workPoint)
+            continue;
+        const float expected = (y - workPoint) / (1.0f - std::exp ((float) (-k * (y - workPoint))))
+                               + workPoint / (1.0f - std::exp ((float) (k * workPoint)));
+        EXPECT_FLOAT_EQ (tubeWaveshaper (x, gain, distortion, workPoint), expected) << x;
+        EXPECT_FLOAT_EQ (tubeWaveshaper (x, gain, -distortion, workPoint),
+                         TubeCurve (gain, -distortion, workPoint) (x));
+    }
+}
