@@ -284,24 +284,39 @@ void VelkaronAudioProcessor::processChain (juce::AudioBuffer<float>& buffer, juc
 
     auto main = getBusBuffer (buffer, true, 0);
     const auto sidechain = getBusBuffer (buffer, true, 1);
-    const int numSamples = buffer.getNumSamples();
     const int channelsToProcess = juce::jmin (main.getNumChannels(), numChannels);
-    const int sidechainChannels = sidechain.getNumChannels();
 
     checkPlaybackQuality();
 
     for (int channel = channelsToProcess; channel < getTotalNumOutputChannels(); ++channel)
-        buffer.clear (channel, 0, numSamples);
+        buffer.clear (channel, 0, buffer.getNumSamples());
 
     const auto depths = readModulationDepths();
     for (auto* ramp : { &transistorDriveDb, &foldDriveDb, &tubeDriveDb, &transistorBias, &tubeBias, &morphAmount,
                         &driveFilterCutoff, &driveFilterResonance, &toneFilterCutoff, &mixAmount })
         ramp->startBlock();
 
+    ModulationSums sums;
+    if (channelsToProcess > 0)
+    {
+        const auto detectorSources = prepareChannels (main, sidechain, channelsToProcess, depths);
+        processSubBlocks (main, channelsToProcess, detectorSources, depths, sums);
+    }
+
+    driveModDisplay.store (sums.drive, std::memory_order_relaxed);
+    morphModDisplay.store (sums.morph, std::memory_order_relaxed);
+    biasModDisplay.store (sums.bias, std::memory_order_relaxed);
+    toneFilterCutModDisplay.store (sums.toneFilterCut, std::memory_order_relaxed);
+}
+
+VelkaronAudioProcessor::DetectorSources VelkaronAudioProcessor::prepareChannels (
+    const juce::AudioBuffer<float>& main, const juce::AudioBuffer<float>& sidechain, int channelsToProcess,
+    const ModulationDepths& depths)
+{
     const float boostFrequency = boostFreqParam->get();
     const float boostGainDb = boostAmountParam->get();
-    ModulationSums sums;
-    std::array<const float*, numChannels> detectorSources {};
+    const int sidechainChannels = sidechain.getNumChannels();
+    DetectorSources detectorSources {};
 
     for (int channel = 0; channel < channelsToProcess; ++channel)
     {
@@ -314,11 +329,20 @@ void VelkaronAudioProcessor::processChain (juce::AudioBuffer<float>& buffer, juc
         tuneDetector (channel, depths);
     }
 
+    return detectorSources;
+}
+
+void VelkaronAudioProcessor::processSubBlocks (juce::AudioBuffer<float>& main, int channelsToProcess,
+                                               const DetectorSources& detectorSources, const ModulationDepths& depths,
+                                               ModulationSums& sums)
+{
+    const int numSamples = main.getNumSamples();
+
     // A block that is not made of whole sub-blocks finishes its last one early, so nothing is
     // left over for the next block (no latency) and its ramps still reach their targets.
     const float rampOffset = numSamples % subBlockSize == 0 ? 0.0f : 1.0f;
 
-    for (int sample = 0; sample < numSamples && channelsToProcess > 0; ++sample)
+    for (int sample = 0; sample < numSamples; ++sample)
     {
         // Every channel gathers the same samples, so their positions stay equal.
         const auto position = (size_t) fifoPositions[0];
@@ -337,11 +361,6 @@ void VelkaronAudioProcessor::processChain (juce::AudioBuffer<float>& buffer, juc
             std::fill (fifoPositions.begin(), fifoPositions.end(), 0);
         }
     }
-
-    driveModDisplay.store (sums.drive, std::memory_order_relaxed);
-    morphModDisplay.store (sums.morph, std::memory_order_relaxed);
-    biasModDisplay.store (sums.bias, std::memory_order_relaxed);
-    toneFilterCutModDisplay.store (sums.toneFilterCut, std::memory_order_relaxed);
 }
 
 void VelkaronAudioProcessor::checkPlaybackQuality()

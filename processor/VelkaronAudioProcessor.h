@@ -11,6 +11,7 @@
 #include "processor/dsp/TransientDetector.h"
 #include "processor/dsp/Waveshapers.h"
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -204,6 +205,12 @@ private:
     void checkPlaybackQuality();
     ModulationDepths readModulationDepths() const;
     void tuneDetector (int channel, const ModulationDepths& depths);
+    static constexpr int numChannels = 2;
+    using DetectorSources = std::array<const float*, numChannels>;
+    DetectorSources prepareChannels (const juce::AudioBuffer<float>& main, const juce::AudioBuffer<float>& sidechain,
+                                     int channelsToProcess, const ModulationDepths& depths);
+    void processSubBlocks (juce::AudioBuffer<float>& main, int channelsToProcess, const DetectorSources& detectorSources,
+                           const ModulationDepths& depths, ModulationSums& sums);
     void processSubBlock (const SubBlock& subBlock, const ModulationDepths& depths, juce::AudioBuffer<float>& main,
                           ModulationSums& sums);
     void saturateSubBlock (const SubBlock& subBlock, const ModulationDepths& depths);
@@ -219,8 +226,6 @@ private:
     float tubeStage (ChannelStage& stage, float x, const StageCoefficients& coefficients) const;
     ChannelStage channelStage (int channel);
     void retuneChannel (int channel, float hostRate, float oversampledRate);
-
-    static constexpr int numChannels = 2;
 
     double preparedSampleRate = 44100.0;
 
