@@ -56,6 +56,7 @@ void NonlinearTptFilter::setParameters (float cutoff, float newResonance, float 
     feedbackStage.setFeedbackCoefficient (-1.0f / (1.0f + g));
     stage2.setFeedbackCoefficient ((newResonance - newResonance * gain) / (1.0f + g));
     resonance = newResonance;
+    inverseResonance = 1.0f / newResonance;
     drive = newDrive;
 }
 

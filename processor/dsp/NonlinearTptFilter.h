@@ -27,7 +27,7 @@ public:
         const float y2 = stage2.processSample (softClip (feedbackSum * drive));
         const float y = y2 * resonance;
         feedbackStage.processSample (y);
-        return resonance > 0.0f ? y * (1.0f / resonance) : y;
+        return resonance > 0.0f ? y * inverseResonance : y;
     }
 
     // Saturates the input with the filter's drive before filtering it.
@@ -42,6 +42,7 @@ private:
     float tangent = 0.0f;
     float drive = 1.0f;
     float resonance = 0.0f;
+    float inverseResonance = 0.0f;
     TptOnePole stage1;
     TptOnePole stage2;
     TptOnePole feedbackStage;
