@@ -6,7 +6,10 @@ set -euo pipefail
 purpose=${1:-build}
 
 packages=(g++ cmake ninja-build pkg-config ccache juce-modules-source libfftw3-dev)
-if [ "$purpose" = test ]; then
+if [ "$purpose" = build ]; then
+    # The user manual's PDF.
+    packages+=(pandoc weasyprint fontconfig fonts-roboto-unhinted fonts-dejavu-core)
+elif [ "$purpose" = test ]; then
     # Ardour's plug-in scanners load the built modules the way a host does.
     packages+=(libgtest-dev ardour)
 elif [ "$purpose" = bench ]; then

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds Velkaron (Release) and installs both modules into the user's plug-in folders.
+# Builds Velkaron (Release) and installs both modules into the user's plug-in folders, the
+# factory presets and the user manual into the user's Documents folder.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -17,4 +18,21 @@ rm -rf "$HOME/.vst3/Velkaron.vst3"
 cp -R "$artefacts/VST3/Velkaron.vst3" "$HOME/.vst3/"
 cp "$artefacts/VST/Velkaron.so" "$HOME/.vst/Velkaron.so"
 
-echo "Installed $HOME/.vst3/Velkaron.vst3 and $HOME/.vst/Velkaron.so"
+# The Documents folder as the plug-in finds it: the desktop's user-dirs setting when that
+# folder exists, else ~/Documents.
+documents="$HOME/Documents"
+if [ -f "$HOME/.config/user-dirs.dirs" ]; then
+    configured=$(sed -n 's/^XDG_DOCUMENTS_DIR="\(.*\)"$/\1/p' "$HOME/.config/user-dirs.dirs")
+    configured=${configured//\$HOME/$HOME}
+    [ -n "$configured" ] && [ -d "$configured" ] && documents=$configured
+fi
+
+# Factory presets are ours to replace; the user's own presets are never touched.
+presets="$documents/Dravolt/Plugin Presets/Velkaron/Presets"
+rm -rf "$presets/Factory"
+mkdir -p "$presets/Factory" "$presets/User"
+cp -R "$root/presets/Factory/." "$presets/Factory/"
+
+bash "$root/manual/build-manual.sh" "$documents/Dravolt/Manuals/Velkaron"
+
+echo "Installed $HOME/.vst3/Velkaron.vst3, $HOME/.vst/Velkaron.so, the factory presets and the manual"
