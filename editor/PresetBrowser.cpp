@@ -1,5 +1,7 @@
 #include "editor/PresetBrowser.h"
 
+#include "platform/FolderListing.h"
+
 #include "editor/EmbeddedResources.h"
 #include "processor/PluginConstants.h"
 #include "processor/SettingsFile.h"
@@ -101,11 +103,11 @@ void PresetBrowser::scanPresetFolder (const juce::File& folder, const juce::Stri
 
     auto& rootMenu = *presetComboBox->getRootMenu();
 
-    for (const auto& entry : juce::RangedDirectoryIterator (folder, false, "*", juce::File::findDirectories))
+    for (const auto& subFolder : FolderListing::children (folder, juce::File::findDirectories, "*"))
     {
         juce::PopupMenu subMenu;
-        offerPresets (entry.getFile(), subMenu);
-        rootMenu.addSubMenu (entry.getFile().getFileName(), subMenu, true);
+        offerPresets (subFolder, subMenu);
+        rootMenu.addSubMenu (subFolder.getFileName(), subMenu, true);
     }
 
     offerPresets (folder, rootMenu);
@@ -113,8 +115,8 @@ void PresetBrowser::scanPresetFolder (const juce::File& folder, const juce::Stri
 
 void PresetBrowser::offerPresets (const juce::File& folder, juce::PopupMenu& menu)
 {
-    for (const auto& entry : juce::RangedDirectoryIterator (folder, false, "*.xml", juce::File::findFiles))
-        offerPreset (entry.getFile(), menu);
+    for (const auto& file : FolderListing::children (folder, juce::File::findFiles, "*.xml"))
+        offerPreset (file, menu);
 }
 
 void PresetBrowser::offerPreset (const juce::File& file, juce::PopupMenu& menu)

@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
+#include <cctype>
 #include <map>
 #include <memory>
 #include <string>
@@ -84,19 +84,16 @@ std::vector<int> idsOf (const juce::PopupMenu& menu, const juce::String& text)
     return ids;
 }
 
-// Names in the order in which the file system lists them in folder.
-std::vector<std::string> inFileSystemOrder (const juce::File& folder, std::vector<std::string> names)
+// Names in the order Windows lists them: by name, ignoring letter case.
+std::vector<std::string> inFileSystemOrder (const juce::File&, std::vector<std::string> names)
 {
-    std::vector<std::string> listed;
-
-    for (const auto& entry : std::filesystem::directory_iterator (folder.getFullPathName().toStdString()))
+    const auto upper = [] (std::string name)
     {
-        const auto name = entry.path().filename().string();
-        if (std::find (names.begin(), names.end(), name) != names.end())
-            listed.push_back (name);
-    }
-
-    return listed;
+        std::transform (name.begin(), name.end(), name.begin(), [] (unsigned char c) { return (char) std::toupper (c); });
+        return name;
+    };
+    std::sort (names.begin(), names.end(), [&] (const auto& a, const auto& b) { return upper (a) < upper (b); });
+    return names;
 }
 
 // The lines of describe() that a section should show, with ids handed out in menu order.
