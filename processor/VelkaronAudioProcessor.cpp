@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "editor/VelkaronAudioProcessorEditor.h"
 #include "platform/SpecialFolders.h"
 #include "processor/HostState.h"
 #include "processor/PluginStateXml.h"
@@ -604,7 +605,7 @@ bool VelkaronAudioProcessor::producesMidi() const { return false; }
 
 juce::AudioProcessorEditor* VelkaronAudioProcessor::createEditor()
 {
-    return new juce::GenericAudioProcessorEditor (*this);
+    return new VelkaronAudioProcessorEditor (*this);
 }
 
 bool VelkaronAudioProcessor::hasEditor() const { return true; }
@@ -662,9 +663,11 @@ void VelkaronAudioProcessor::initialiseParameters()
     PluginStateXml::resetParameters (*this);
 }
 
-void VelkaronAudioProcessor::showPresetMessage (const juce::String&)
+void VelkaronAudioProcessor::showPresetMessage (const juce::String& message)
 {
-    // Preset messages belong in the editor's message display; until there is one they are dropped.
+    // Without an open editor the message is dropped.
+    if (auto* editor = dynamic_cast<VelkaronAudioProcessorEditor*> (getActiveEditor()))
+        editor->messageDisplay->setText (message);
 }
 
 void VelkaronAudioProcessor::repaintEditor()
