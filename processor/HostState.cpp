@@ -19,8 +19,8 @@ std::unique_ptr<juce::XmlElement> unwrap (const void* data, int sizeInBytes)
     if (textLength <= 0)
         return {};
 
-    const auto* text = static_cast<const char*> (data) + 8;
-    return PluginStateXml::parse (juce::String::fromUTF8 (text, juce::jmin (sizeInBytes - 8, textLength)));
+    const auto available = juce::jmin (sizeInBytes - 8, textLength);
+    return PluginStateXml::parseUtf8 (juce::addBytesToPointer (data, 8), (size_t) available);
 }
 
 // Reads a decimal integer as the framework does (leading blanks, an optional minus sign,
@@ -30,7 +30,8 @@ int readInteger (const juce::String& text)
 {
     constexpr juce::int64 limit = (juce::int64) std::numeric_limits<int>::max() + 1;
 
-    auto character = text.trimStart().getCharPointer();
+    const auto trimmed = text.trimStart();
+    auto character = trimmed.getCharPointer();
     const bool negative = *character == '-';
     if (negative)
         ++character;
@@ -59,8 +60,12 @@ void HostState::read (VelkaronAudioProcessor& processor, const void* data, int s
         return;
 
     if (element->hasAttribute ("presetIndex"))
-        processor.presetIndex = juce::jmin (readInteger (element->getStringAttribute ("presetIndex")), maximumPresetIndex);
+    {
+        const auto index = readInteger (element->getStringAttribute ("presetIndex"));
+        processor.presetIndex = juce::jmin (index, maximumPresetIndex);
+    }
 
-    processor.presetURL = juce::URL (element->getStringAttribute ("presetURL", processor.defaultPresetURL.toString (false)));
+    const auto defaultPreset = processor.defaultPresetURL.toString (false);
+    processor.presetURL = juce::URL (element->getStringAttribute ("presetURL", defaultPreset));
     PluginStateXml::applyParameterValues (*element, processor);
 }

@@ -38,7 +38,8 @@ PresetFile::LoadResult PresetFile::load (juce::AudioProcessor& processor, const 
     if (file.getFullPathName().isEmpty() || ! file.existsAsFile())
         return LoadResult::notAPresetFile;
 
-    const auto element = PluginStateXml::parse (file.loadFileAsString());
+    juce::MemoryBlock data;
+    const auto element = file.loadFileAsData (data) ? PluginStateXml::parseFileData (data) : nullptr;
     if (element == nullptr)
         return LoadResult::unreadable;
 

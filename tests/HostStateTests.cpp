@@ -2,13 +2,14 @@
 #include "ProcessorWithFoldersTest.h"
 #include "processor/VelkaronAudioProcessor.h"
 
+#include <algorithm>
 #include <set>
 #include <vector>
 
 namespace
 {
 constexpr int numParameters = 30;
-constexpr int driveIndex = 7, x2Index = 9, morphIndex = 15;
+constexpr int x2Index = 9, morphIndex = 15;
 
 juce::MemoryBlock stateOf (juce::AudioProcessor& processor)
 {
@@ -113,9 +114,19 @@ TEST_F (HostStateTest, AttributesFollowTheParameterOrderWithDoubleTexts)
 
 TEST_F (HostStateTest, OnlyBlocksInTheFramingWithOurTagAreApplied)
 {
-    const auto accepted = stateXml ("presetIndex=\"9\" morphParam=\"0.25\"");
-    const auto bytesOf = [] (const juce::MemoryBlock& block, size_t size)
+    const auto ours = [] (const char* tag = "VELKARONV1SETTINGS")
+    { return stateXml ("presetIndex=\"9\" morphParam=\"0.25\" note=\"Q\"", tag); };
+    const auto length = (juce::uint32) ours().length();
+    const auto firstBytes = [] (const juce::MemoryBlock& block, size_t size)
     { return juce::MemoryBlock (block.getData(), juce::jmin (size, block.getSize())); };
+    // Puts raw bytes in place of the Q in the text.
+    const auto withBytes = [] (juce::MemoryBlock block, std::initializer_list<juce::uint8> bytes)
+    {
+        const auto at = (size_t) (std::find (block.begin(), block.end(), 'Q') - block.begin());
+        block.removeSection (at, 1);
+        block.insert (bytes.begin(), bytes.size(), at);
+        return block;
+    };
 
     const struct
     {
@@ -124,18 +135,26 @@ TEST_F (HostStateTest, OnlyBlocksInTheFramingWithOurTagAreApplied)
         bool applied;
     } cases[] = {
         { "nothing", {}, false },
-        { "only the header", bytesOf (frame (accepted), 8), false },
-        { "four bytes", bytesOf (frame (accepted), 4), false },
-        { "wrong magic", frame (accepted, 0x21324357, (juce::uint32) accepted.length()), false },
-        { "length 0", frame (accepted, magic, 0), false },
-        { "length with its top bit set", frame (accepted, magic, 0x80000000u | (juce::uint32) accepted.length()), false },
+        { "only the header", firstBytes (frame (ours()), 8), false },
+        { "four bytes", firstBytes (frame (ours()), 4), false },
+        { "wrong magic", frame (ours(), 0x21324357, length), false },
+        { "length 0", frame (ours(), magic, 0), false },
+        { "length with its top bit set", frame (ours(), magic, 0x80000000u | length), false },
         { "text that is not XML", frame ("VELKARONV1SETTINGS presetIndex=9"), false },
-        { "another root tag", frame (stateXml ("presetIndex=\"9\" morphParam=\"0.25\"", "OTHERSETTINGS")), false },
-        { "a document with a DTD", frame ("<!DOCTYPE r [<!ENTITY a \"&xa;\">]>" + stateXml ("presetIndex=\"9\" x=\"&a;\"")), false },
-        { "our tag", frame (accepted), true },
-        { "our tag in other letter case", frame (stateXml ("presetIndex=\"9\" morphParam=\"0.25\"", "VelkaronV1Settings")), true },
-        { "a length larger than the data", frame (accepted, magic, 100000), true },
-        { "no terminating zero byte", bytesOf (frame (accepted), accepted.length() + 8), true },
+        { "another root tag", frame (ours ("OTHERSETTINGS")), false },
+        { "a document with a DTD", frame ("<!DOCTYPE r [<!ENTITY a \"&xa;\">]>" + ours()), false },
+        { "a processing instruction before text",
+          frame ("<VELKARONV1SETTINGS presetIndex=\"9\" morphParam=\"0.25\"><?pi?>text</VELKARONV1SETTINGS>"), false },
+        { "an unfinished character reference",
+          frame ("<VELKARONV1SETTINGS presetIndex=\"9\" morphParam=\"0.25\">&#x1"), false },
+        { "a character reference beyond Unicode", frame (ours().replace ("Q", "&#x110000;")), false },
+        { "a byte that is no UTF-8", withBytes (frame (ours()), { 0xff }), false },
+        { "a UTF-8 sequence cut short", firstBytes (withBytes (frame (ours()), { 0xe2, 0x82 }), 8 + length - 2), false },
+        { "our tag", frame (ours()), true },
+        { "a character reference", frame (ours().replace ("Q", "&#xe9;&#10;")), true },
+        { "our tag in other letter case", frame (ours ("VelkaronV1Settings")), true },
+        { "a length larger than the data", frame (ours(), magic, 100000), true },
+        { "no terminating zero byte", firstBytes (frame (ours()), length + 8), true },
     };
 
     for (const auto& testCase : cases)
@@ -211,17 +230,26 @@ TEST_F (HostStateTest, MissingParametersKeepTheirValuesAndTheHostHearsOfAll)
     EXPECT_EQ (host.told.size(), (size_t) numParameters);
 }
 
-TEST_F (HostStateTest, ValuesOutsideTheNormalisedRangeAreClampedAndNonNumbersIgnored)
+TEST_F (HostStateTest, ValuesAreReadAsNumbersClampedToTheNormalisedRange)
 {
-    setDistinctValues (*processor);
-    const auto before = parameterValues (*processor);
+    constexpr float kept = -1.0f;
+    const struct
+    {
+        const char* text;
+        float expected;
+    } cases[] = {
+        { "0.25", 0.25f },        { "+0.5", 0.5f },   { " .5 apples", 0.5f },   { "abc", 0.0f },
+        { "5", 1.0f },            { "-2", 0.0f },     { "nan", kept },          { "inf", kept },
+        { "-inf", kept },         { "1e400", kept },  { "1e99999999999", kept }, { "1e-99999999999", kept },
+    };
 
-    apply (frame (stateXml ("attackTime=\"nan\" releaseTime=\"inf\" driveParam=\"5\" morphParam=\"-2\" x2=\"7\"")));
+    for (const auto& testCase : cases)
+    {
+        processor->morphParam->setValueNotifyingHost (0.75f);
+        apply (frame (stateXml ("morphParam=\"" + juce::String (testCase.text) + "\" x2=\"7\"")));
 
-    const auto after = parameterValues (*processor);
-    EXPECT_EQ (after[0], before[0]);
-    EXPECT_EQ (after[1], before[1]);
-    EXPECT_EQ (after[driveIndex], 1.0f);
-    EXPECT_EQ (after[morphIndex], 0.0f);
-    EXPECT_EQ (after[x2Index], 1.0f);
+        const auto values = parameterValues (*processor);
+        EXPECT_EQ (values[morphIndex], testCase.expected == kept ? 0.75f : testCase.expected) << testCase.text;
+        EXPECT_EQ (values[x2Index], 1.0f);
+    }
 }

@@ -127,35 +127,57 @@ TEST_F (PresetFileTest, MissingAttributesLoadAsDefaults)
     EXPECT_EQ (processor->toneFilterCutParam->get(), 20000.0f);
 }
 
-TEST_F (PresetFileTest, LoadSourcesThatAreNoPresetChangeNothing)
+TEST_F (PresetFileTest, LoadsOnlyPresetFilesWithOurTag)
 {
-    const auto ours = "<VELKARONV1SETTINGS morphParam=\"0.25\"/>";
+    const juce::String ours ("<VELKARONV1SETTINGS morphParam=\"0.25\"/>");
+    const auto fileWith = [] (const char* name, const juce::MemoryBlock& content)
+    {
+        const auto file = userFolder().getChildFile (name);
+        EXPECT_TRUE (file.create().wasOk() && file.replaceWithData (content.getData(), content.getSize()));
+        return juce::URL (file);
+    };
+    const auto utf8 = [] (const juce::String& text)
+    { return juce::MemoryBlock (text.toRawUTF8(), text.getNumBytesAsUTF8()); };
+    const auto utf16 = [] (const juce::String& text)
+    {
+        juce::MemoryOutputStream out;
+        out.writeText (text, true, true, nullptr);
+        return out.getMemoryBlock();
+    };
+    auto notUtf8 = utf8 ("<VELKARONV1SETTINGS morphParam=\"0.25\" note=\"caf");
+    notUtf8.append ("\xe9\"/>", 4);
     const auto folder = userFolder().getChildFile ("A Folder.xml");
     ASSERT_TRUE (folder.createDirectory());
+    using Result = PresetFile::LoadResult;
 
     const struct
     {
         const char* description;
         juce::URL source;
-        PresetFile::LoadResult result;
+        Result result;
         bool changesParameters;
     } cases[] = {
-        { "an empty URL", juce::URL(), PresetFile::LoadResult::nothingToLoad, false },
-        { "a missing file", juce::URL (userFolder().getChildFile ("Missing.xml")), PresetFile::LoadResult::notAPresetFile, false },
-        { "a folder", juce::URL (folder), PresetFile::LoadResult::notAPresetFile, false },
-        { "a web address", juce::URL ("https://example.com/preset.xml"), PresetFile::LoadResult::notAPresetFile, false },
-        { "text that is not XML", juce::URL (writeFile (userFolder().getChildFile ("Text.xml"), "drive = 0.25")),
-          PresetFile::LoadResult::unreadable, false },
+        { "an empty URL", juce::URL(), Result::nothingToLoad, false },
+        { "a missing file", juce::URL (userFolder().getChildFile ("Missing.xml")), Result::notAPresetFile, false },
+        { "a folder", juce::URL (folder), Result::notAPresetFile, false },
+        { "a web address", juce::URL ("https://example.com/preset.xml"), Result::notAPresetFile, false },
+        { "text that is not XML", fileWith ("Text.xml", utf8 ("morph = 0.25")), Result::unreadable, false },
         { "a document with a DTD",
-          juce::URL (writeFile (userFolder().getChildFile ("Dtd.xml"),
-                                "<!DOCTYPE r SYSTEM \"/dev/zero\"><VELKARONV1SETTINGS driveParam=\"&a;\"/>")),
-          PresetFile::LoadResult::unreadable, false },
-        { "another root tag", juce::URL (writeFile (userFolder().getChildFile ("Other.xml"), "<OTHER morphParam=\"0.25\"/>")),
-          PresetFile::LoadResult::parsed, false },
-        { "our tag", juce::URL (writeFile (userFolder().getChildFile ("Ours.xml"), ours)), PresetFile::LoadResult::parsed, true },
+          fileWith ("Dtd.xml", utf8 ("<!DOCTYPE r SYSTEM \"/dev/zero\"><VELKARONV1SETTINGS morphParam=\"&a;\"/>")),
+          Result::unreadable, false },
+        { "a byte that is no UTF-8", fileWith ("Latin1.xml", notUtf8), Result::unreadable, false },
+        { "an unfinished character reference",
+          fileWith ("Reference.xml", utf8 ("<VELKARONV1SETTINGS morphParam=\"0.25\">&#x1")), Result::unreadable, false },
+        { "a processing instruction before text",
+          fileWith ("Pi.xml", utf8 ("<VELKARONV1SETTINGS morphParam=\"0.25\"><?pi?>text</VELKARONV1SETTINGS>")),
+          Result::unreadable, false },
+        { "another root tag", fileWith ("Other.xml", utf8 ("<OTHER morphParam=\"0.25\"/>")), Result::parsed, false },
+        { "our tag", fileWith ("Ours.xml", utf8 (ours)), Result::parsed, true },
         { "our tag in other letter case",
-          juce::URL (writeFile (userFolder().getChildFile ("Lower.xml"), "<velkaronv1settings morphParam=\"0.25\"/>")),
-          PresetFile::LoadResult::parsed, true },
+          fileWith ("Lower.xml", utf8 (ours.replace ("VELKARONV1SETTINGS", "velkaronv1settings"))), Result::parsed, true },
+        { "UTF-8 after its byte-order mark", fileWith ("Bom8.xml", utf8 (juce::String::charToString (0xfeff) + ours)),
+          Result::parsed, true },
+        { "UTF-16 after its byte-order mark", fileWith ("Bom16.xml", utf16 (ours)), Result::parsed, true },
     };
 
     for (const auto& testCase : cases)
