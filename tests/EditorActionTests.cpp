@@ -1,0 +1,206 @@
+// The preset actions as the editor carries them out for the preset browser, on preset
+// trees made for each test. The save dialog is answered through the editor's dialog seam.
+
+#include "EditorTest.h"
+#include "processor/PresetFile.h"
+#include "processor/SettingsFile.h"
+#include "support/ChangeRecorder.h"
+#include "support/HeadlessWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace
+{
+juce::File writePreset (const juce::File& file, float drive)
+{
+    EXPECT_TRUE (file.getParentDirectory().createDirectory());
+    EXPECT_TRUE (file.replaceWithText ("<VELKARONV1SETTINGS driveParam=\"" + juce::String (drive) + "\"/>"));
+    return file;
+}
+
+// Counts the presets loaded: a load tells the host every parameter once.
+class LoadCounter : public juce::AudioProcessorListener
+{
+public:
+    void audioProcessorParameterChanged (juce::AudioProcessor*, int index, float) override { loads += index == 0; }
+    void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails&) override {}
+
+    int loads = 0;
+};
+
+juce::StringArray itemTexts (const juce::ComboBox& box)
+{
+    juce::StringArray texts;
+
+    for (int index = 0; index < box.getNumItems(); ++index)
+        texts.add (box.getItemText (index));
+
+    return texts;
+}
+} // namespace
+
+// Factory/Tube holds Alpha (id 3) and Beta (id 4), the user folder Mine (id 5); the editor
+// opens on Alpha.
+class EditorActionTest : public EditorTest
+{
+protected:
+    void SetUp() override
+    {
+        EditorTest::SetUp();
+        alpha = writePreset (factoryFolder().getChildFile ("Tube/Alpha.xml"), 0.2f);
+        beta = writePreset (factoryFolder().getChildFile ("Tube/Beta.xml"), 0.4f);
+        mine = writePreset (userFolder().getChildFile ("Mine.xml"), 0.6f);
+
+        processor->presetURL = juce::URL (alpha);
+        processor->presetIndex = alphaId;
+        openEditor();
+        editor->runPresetSaveDialog = [this] (juce::FileChooser&)
+        {
+            ++dialogsShown;
+            return dialogAnswer;
+        };
+        deliverPendingMessages();
+    }
+
+    void TearDown() override
+    {
+        window.reset();
+        EditorTest::TearDown();
+        elsewhere.deleteRecursively();
+    }
+
+    juce::ComboBox& box() const { return *editor->presetBrowser->presetComboBox; }
+
+    // As when the user picks the item from the box's menu.
+    void pick (int itemId)
+    {
+        editor->presetBrowser->notificationController.mouseClicked = true;
+        box().setSelectedId (itemId);
+        deliverPendingMessages();
+    }
+
+    void saveAs (const juce::File& answer)
+    {
+        dialogAnswer = answer == juce::File() ? juce::URL() : juce::URL (answer);
+        pick (PresetBrowser::savePresetAsId);
+    }
+
+    float drive() const { return parameter ("driveParam").getValue(); }
+
+    static constexpr int alphaId = 3;
+    static constexpr int betaId = 4;
+    static constexpr int mineId = 5;
+
+    juce::File alpha, beta, mine;
+    juce::File elsewhere { juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("VelkaronElsewhere") };
+    juce::URL dialogAnswer;
+    int dialogsShown = 0;
+    std::unique_ptr<HeadlessWindow> window;
+};
+
+TEST_F (EditorActionTest, TheBoxOpensOnTheCurrentPreset)
+{
+    EXPECT_EQ (box().getSelectedId(), alphaId);
+    EXPECT_EQ (box().getText(), "Alpha");
+}
+
+TEST_F (EditorActionTest, AnArrowClickLoadsTheNextPresetOnceAndMakesItCurrent)
+{
+    LoadCounter counter;
+    processor->addListener (&counter);
+    window = std::make_unique<HeadlessWindow> (*editor);
+
+    // The browser's next arrow, over the right end of its box.
+    window->click ({ 688.0f + 158.0f - 34.0f + 5.0f, 415.0f + 18.0f + 5.0f });
+    deliverPendingMessages();
+    processor->removeListener (&counter);
+
+    EXPECT_EQ (counter.loads, 1);
+    EXPECT_EQ (processor->presetURL, juce::URL (beta));
+    EXPECT_EQ (processor->presetIndex, betaId);
+    EXPECT_FLOAT_EQ (drive(), 0.4f);
+}
+
+TEST_F (EditorActionTest, AMenuPickLoadsThePresetAndMakesItCurrent)
+{
+    pick (mineId);
+
+    EXPECT_EQ (processor->presetURL, juce::URL (mine));
+    EXPECT_EQ (processor->presetIndex, mineId);
+    EXPECT_FLOAT_EQ (drive(), 0.6f);
+}
+
+TEST_F (EditorActionTest, InitResetsTheParametersAndEmptiesTheBoxButKeepsThePreset)
+{
+    setParameter ("driveParam", 0.9f);
+    setParameter ("x2", 1.0f);
+
+    pick (PresetBrowser::initId);
+
+    EXPECT_EQ (drive(), parameter ("driveParam").getDefaultValue());
+    EXPECT_EQ (parameter ("x2").getValue(), 0.0f);
+    EXPECT_EQ (box().getSelectedId(), 0);
+    EXPECT_EQ (processor->presetURL, juce::URL (alpha));
+    EXPECT_EQ (processor->presetIndex, alphaId);
+}
+
+TEST_F (EditorActionTest, ACancelledSaveSavesNothingAndTheBoxShowsThePresetAgain)
+{
+    saveAs ({});
+
+    EXPECT_EQ (dialogsShown, 1);
+    EXPECT_EQ (box().getSelectedId(), alphaId);
+    EXPECT_EQ (userFolder().getNumberOfChildFiles (juce::File::findFiles), 1);
+    EXPECT_EQ (processor->presetURL, juce::URL (alpha));
+}
+
+TEST_F (EditorActionTest, ASaveOutsideTheUserFolderIsRefusedWithAMessage)
+{
+    const auto refused = factoryFolder().getChildFile ("Tube/Copy.xml");
+    saveAs (refused);
+
+    EXPECT_EQ (messageText(), PresetFile::wrongFolderMessage);
+    EXPECT_FALSE (refused.exists());
+    EXPECT_EQ (processor->presetURL, juce::URL (alpha));
+    EXPECT_EQ (box().getSelectedId(), alphaId);
+    EXPECT_EQ (processor->presetIndex, alphaId);
+}
+
+TEST_F (EditorActionTest, ATypedEndingIsSavedAsXmlAndTheNewPresetBecomesCurrent)
+{
+    setParameter ("driveParam", 0.75f);
+    saveAs (userFolder().getChildFile ("My Preset.txt"));
+
+    const auto saved = userFolder().getChildFile ("My Preset.xml");
+    EXPECT_TRUE (saved.existsAsFile());
+    EXPECT_FALSE (userFolder().getChildFile ("My Preset.txt").exists());
+    EXPECT_EQ (processor->presetURL.getLocalFile(), saved);
+
+    EXPECT_TRUE (itemTexts (box()).contains ("My Preset"));
+    EXPECT_EQ (box().getText(), "My Preset");
+    EXPECT_EQ (processor->presetIndex, box().getSelectedId());
+
+    setParameter ("driveParam", 0.1f);
+    processor->loadPreset (processor->presetURL);
+    EXPECT_FLOAT_EQ (parameter ("driveParam").convertFrom0to1 (drive()), 0.75f);
+}
+
+TEST_F (EditorActionTest, ChangingTheUserFolderOnTheAboutScreenRebuildsTheMenu)
+{
+    writePreset (elsewhere.getChildFile ("Elsewhere.xml"), 0.3f);
+    SettingsFile().setProperty (SettingsFile::userPresetPathKey, elsewhere.getFullPathName());
+    openEditor();
+    window = std::make_unique<HeadlessWindow> (*editor);
+    ASSERT_TRUE (itemTexts (box()).contains ("Elsewhere"));
+
+    // RESET puts the default folder back.
+    window->click (editor->aboutButton->getBounds().getCentre().toFloat());
+    deliverPendingMessages();
+    window->click ({ 416.0f, 369.0f });
+    deliverPendingMessages();
+
+    EXPECT_FALSE (itemTexts (box()).contains ("Elsewhere"));
+    EXPECT_TRUE (itemTexts (box()).contains ("Mine"));
+}
