@@ -1,4 +1,5 @@
 #include "VelkaronHost/HostedPlugin.h"
+#include "VelkaronHost/OpenEditorCommand.h"
 #include "VelkaronHost/PluginReport.h"
 #include "VelkaronHost/RenderCommand.h"
 
@@ -47,6 +48,16 @@ void info (const juce::ArgumentList& arguments)
     std::cout << PluginReport::describe (plugin) << std::flush;
 }
 
+void openEditor (const juce::ArgumentList& arguments)
+{
+    if (arguments.size() < 2)
+        juce::ConsoleApplication::fail ("usage: " + arguments.executableName + " open-editor <bundle.vst3> [--seconds=S]");
+
+    // Without a time, until the window is closed.
+    const auto seconds = arguments.getValueForOption ("--seconds").getDoubleValue();
+    std::cout << OpenEditorCommand::run (arguments[1].resolveAsFile(), seconds) << std::endl;
+}
+
 void render (const juce::ArgumentList& arguments)
 {
     std::cout << RenderCommand::run (RenderOptions::parse (argumentsAfterCommand (arguments))) << std::endl;
@@ -79,6 +90,11 @@ int main (int argc, char* argv[])
                               "Prints what a host sees: identity, buses, latency, tail and parameters",
                               {},
                               failingCleanly (info) });
+    application.addCommand ({ "open-editor",
+                              "open-editor <bundle.vst3> [--seconds=S]",
+                              "Shows the plug-in's editor in a window for S seconds, or until it is closed",
+                              {},
+                              failingCleanly (openEditor) });
     application.addCommand ({ "render",
                               "render <bundle.vst3> --in FILE [--sidechain FILE] --out FILE [--out FILE ...] [options]",
                               "Renders a file through the plug-in",
