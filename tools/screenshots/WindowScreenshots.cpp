@@ -8,6 +8,8 @@
 
 namespace
 {
+constexpr int settleMilliseconds = 300;
+
 // The layout's defaults, told to the attachments, whatever preset the processor loaded.
 void resetParameters (VelkaronAudioProcessor& processor)
 {
@@ -60,6 +62,9 @@ void WindowScreenshots::render (const State& state)
 
     if (state.aboutScreenOpen)
         editor.buttonClicked (editor.aboutButton.get());
+
+    // As a user first sees it: after the controls have told their first values.
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (settleMilliseconds);
 
     for (const int scale : { 1, 2 })
     {
