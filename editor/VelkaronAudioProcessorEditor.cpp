@@ -190,9 +190,11 @@ void VelkaronAudioProcessorEditor::makeValueTexts()
     valueTexts = {
         { punchSlider.get(), [] (float v) { return "PUNCH: " + number ((v - 0.5f) * 200.0f) + " %"; } },
         { bodySlider.get(), [] (float v) { return "BODY: " + number ((v - 0.5f) * 200.0f) + " %"; } },
-        { transientShaperSpeedSlider.get(), [] (float v) { return "SPEED: " + number ((1.0f - v * v) * 100.0f) + " %"; } },
+        { transientShaperSpeedSlider.get(),
+          [] (float v) { return "SPEED: " + number ((1.0f - v * v) * 100.0f) + " %"; } },
         { transientShaperCharacterSlider.get(),
-          [&p] (float) { return "Character: " + number (p.transientShaperCharacterParam->get() / 3.0f * 100.0f) + " %"; } },
+          [&p] (float)
+          { return "Character: " + number (p.transientShaperCharacterParam->get() / 3.0f * 100.0f) + " %"; } },
         { driveSlider.get(), [&p] (float) { return "GAIN: " + number (p.driveParam->get() * 100.0f) + " %"; } },
         { driveModAmountSlider.get(), percentText ("GAIN MOD: ", " %") },
         { morphSlider.get(), percentText ("AMOUNT: ", " %") },

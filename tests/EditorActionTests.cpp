@@ -94,7 +94,8 @@ protected:
     static constexpr int mineId = 5;
 
     juce::File alpha, beta, mine;
-    juce::File elsewhere { juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("VelkaronElsewhere") };
+    juce::File elsewhere =
+        juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("VelkaronElsewhere");
     juce::URL dialogAnswer;
     int dialogsShown = 0;
     std::unique_ptr<HeadlessWindow> window;
