@@ -23,9 +23,6 @@ const juce::Colour blueColour { 0xff80d3e8 };
 constexpr int saveDialogFlags = juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::canSelectFiles
                                 | juce::FileBrowserComponent::warnAboutOverwriting;
 
-// The about screen's action that says the user-preset folder changed.
-constexpr int userFolderChanged = 7;
-
 juce::String number (float value)
 {
     return juce::String (value, 1);
@@ -515,7 +512,7 @@ void VelkaronAudioProcessorEditor::changeListenerCallback (juce::ChangeBroadcast
     }
     else if (source == aboutScene.get())
     {
-        if (aboutScene->action == userFolderChanged)
+        if (aboutScene->action == AboutScene::userPresetFolderChanged)
             presetBrowser->rebuildMenu();
     }
     else if (source == presetBrowser.get())
