@@ -1,5 +1,6 @@
 #include "editor/AboutScene.h"
 
+#include "editor/FittedLine.h"
 #include "processor/PluginConstants.h"
 #include "processor/VelkaronAudioProcessor.h"
 
@@ -26,7 +27,7 @@ juce::Font sceneFont (float pointHeight, float extraKerning)
 void drawLabel (juce::Graphics& g, const juce::String& text, juce::Rectangle<int> bounds,
                 juce::Justification justification = juce::Justification::centredLeft)
 {
-    g.drawText (text, bounds, justification, true);
+    drawFittedLine (g, text, bounds, justification);
 }
 } // namespace
 

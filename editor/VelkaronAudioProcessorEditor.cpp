@@ -2,6 +2,7 @@
 
 #include "editor/DisplayScale.h"
 #include "editor/EmbeddedResources.h"
+#include "editor/FittedLine.h"
 #include "editor/SceneDescription.h"
 #include "processor/PluginConstants.h"
 #include "processor/SettingsFile.h"
@@ -59,7 +60,7 @@ std::function<juce::String (float)> percentText (const char* prefix, const char*
 void drawTitle (juce::Graphics& g, const juce::String& text, float x, float y, float width, float height,
                 juce::Justification justification = juce::Justification::centred)
 {
-    g.drawText (text, juce::Rectangle<float> { x, y, width, height }, justification, true);
+    drawFittedLine (g, text, juce::Rectangle<float> { x, y, width, height }.toNearestInt(), justification);
 }
 } // namespace
 
@@ -702,7 +703,7 @@ void VelkaronAudioProcessorEditor::paintCaptions (juce::Graphics& g)
     g.setColour (PluginConstants::highlightColour);
 
     for (const auto& caption : SceneDescription::getSceneTexts (*sceneXml))
-        g.drawText (caption.text, caption.x, caption.y, caption.width, caption.height, caption.justification, true);
+        drawFittedLine (g, caption.text, { caption.x, caption.y, caption.width, caption.height }, caption.justification);
 }
 
 void VelkaronAudioProcessorEditor::paintModelIcons (juce::Graphics& g)
