@@ -103,6 +103,7 @@ public:
 
     // A std::array destroys its elements last first.
     std::array<std::unique_ptr<juce::AudioProcessorValueTreeState::SliderAttachment>, 22> sliderAttachments;
+    std::vector<std::pair<juce::Slider*, juce::RangedAudioParameter*>> attachedKnobs;
 
     std::unique_ptr<PresetBrowser> presetBrowser;
     std::unique_ptr<juce::FileChooser> presetFileChooser;
@@ -164,6 +165,7 @@ private:
     void saveChosenPreset (const juce::URL& chosen);
     void loadChosenPreset();
     void initialisePreset();
+    void showParameterValuesOnAttachedKnobs();
 
     void paintSections (juce::Graphics& g);
     void paintCaptions (juce::Graphics& g);

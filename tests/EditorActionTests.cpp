@@ -137,10 +137,13 @@ TEST_F (EditorActionTest, InitResetsTheParametersAndEmptiesTheBoxButKeepsThePres
 {
     setParameter ("driveParam", 0.9f);
     setParameter ("x2", 1.0f);
+    setParameter ("mixParam", 0.1f);
 
     pick (PresetBrowser::initId);
 
     EXPECT_EQ (drive(), parameter ("driveParam").getDefaultValue());
+    // The attached knobs are not told by the parameter, but must not show the old value.
+    EXPECT_FLOAT_EQ ((float) editor->mixSlider->getValue(), 0.8f);
     EXPECT_EQ (parameter ("x2").getValue(), 0.0f);
     EXPECT_EQ (box().getSelectedId(), 0);
     EXPECT_EQ (processor->presetURL, juce::URL (alpha));
