@@ -10,8 +10,9 @@ if [ "$purpose" = build ]; then
     # The user manual's PDF.
     packages+=(pandoc weasyprint fontconfig fonts-roboto-unhinted fonts-dejavu-core)
 elif [ "$purpose" = test ]; then
-    # Ardour's plug-in scanners load the built modules the way a host does.
-    packages+=(libgtest-dev ardour)
+    # Ardour's plug-in scanners load the built modules the way a host does; the editor opens
+    # in a real window under Xvfb with a small window manager.
+    packages+=(libgtest-dev ardour xvfb xauth matchbox-window-manager x11-utils liblsan0)
 elif [ "$purpose" = bench ]; then
     packages+=(libbenchmark-dev)
 fi
