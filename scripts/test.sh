@@ -8,6 +8,10 @@ build="$root/build-test"
 "$root/scripts/install-deps.sh" test
 
 export CCACHE_SLOPPINESS=time_macros
+
+# Bad host state, preset and settings files, for a bounded time under the sanitizers.
+FUZZ_BUILD_JOBS=$(nproc) bash "$root/tests/fuzz/run_fuzzers.sh" "$root/build-fuzz" 30
+
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELKARON_BUILD_TESTS=ON
 cmake --build "$build"
 ctest --test-dir "$build" --output-on-failure
