@@ -1,6 +1,7 @@
 #include "editor/PresetBrowser.h"
 
 #include "platform/FolderListing.h"
+#include "processor/PluginStateXml.h"
 
 #include "editor/EmbeddedResources.h"
 #include "processor/PluginConstants.h"
@@ -121,8 +122,11 @@ void PresetBrowser::offerPresets (const juce::File& folder, juce::PopupMenu& men
 
 void PresetBrowser::offerPreset (const juce::File& file, juce::PopupMenu& menu)
 {
-    // Any XML counts as a preset here; loading it checks what it holds.
-    if (file.isDirectory() || file.isHidden() || juce::XmlDocument (file).getDocumentElement() == nullptr)
+    // Any XML counts as a preset here; loading it checks what it holds. The user's folder may
+    // hold anything, so it is read with the same guarded parser a load uses.
+    juce::MemoryBlock data;
+    if (file.isDirectory() || file.isHidden() || ! file.loadFileAsData (data)
+        || PluginStateXml::parseFileData (data) == nullptr)
         return;
 
     const juce::MessageManagerLock menuLock;

@@ -212,6 +212,8 @@ TEST_F (PresetBrowserTest, MenuHasTheActionsThenBothTreesWithSubMenusInFileSyste
         writePreset (tube.getChildFile (name));
     writePreset (tube.getChildFile (".Hidden.xml"));
     writePreset (tube.getChildFile ("Broken.xml"), "not XML at all");
+    // A user's folder may hold anything: a DTD is refused before the parser can expand or fetch.
+    writePreset (tube.getChildFile ("Entities.xml"), "<!DOCTYPE a [<!ENTITY b \"bb\">]><a>&b;</a>");
     writePreset (tube.getChildFile ("Notes.txt"));
     writePreset (tube.getChildFile ("Deeper/Lost.xml"));
     writePreset (factoryFolder().getChildFile ("Tube.Old/Any Tag.xml"), "<SOMETHINGELSE/>");
