@@ -163,20 +163,15 @@ void VelkaronAudioProcessor::prepareToPlay (double sampleRate, int)
     oversamplingFactor = 4;
     tapsPerPhase = 9;
 
-    for (auto* ramp : { &transistorDriveDb, &foldDriveDb, &tubeDriveDb, &transistorBias, &tubeBias })
-        ramp->jumpTo (0.0f);
+    zeroDriveRamps();
     driveFilterCutoff.jumpTo (22050.0f);
     toneFilterCutoff.jumpTo (22050.0f);
     mixAmount.jumpTo (0.8f);
     outputGain = 1.0f;
 
-    for (int channel = 0; channel < numChannels; ++channel)
-    {
-        fifoPositions[(size_t) channel] = 0;
-        oversampledBuffers[(size_t) channel].reset (new float[oversampledBufferSize]());
-        for (auto* fifo : { &inputFifos, &outputFifos, &detectorFifos })
-            std::fill ((*fifo)[(size_t) channel].begin(), (*fifo)[(size_t) channel].end(), 0.0f);
-    }
+    clearFifos();
+    for (auto& buffer : oversampledBuffers)
+        buffer.reset (new float[oversampledBufferSize]());
 
     applyQualitySetting();
 }
@@ -240,15 +235,26 @@ void VelkaronAudioProcessor::reset()
         feedbackSamples[index] = 0.0f;
         driveFilters[index]->reset();
         toneFilters[index]->reset();
-        fifoPositions[index] = 0;
-        for (auto* fifo : { &inputFifos, &outputFifos, &detectorFifos })
-            std::fill ((*fifo)[index].begin(), (*fifo)[index].end(), 0.0f);
     }
 
-    for (auto* ramp : { &transistorDriveDb, &foldDriveDb, &tubeDriveDb, &transistorBias, &tubeBias })
-        ramp->jumpTo (0.0f);
+    clearFifos();
+    zeroDriveRamps();
     for (auto* display : { &driveModDisplay, &morphModDisplay, &biasModDisplay, &toneFilterCutModDisplay })
         display->store (0.0f, std::memory_order_relaxed);
+}
+
+void VelkaronAudioProcessor::clearFifos()
+{
+    std::fill (fifoPositions.begin(), fifoPositions.end(), 0);
+    for (auto* fifos : { &inputFifos, &outputFifos, &detectorFifos })
+        for (auto& fifo : *fifos)
+            std::fill (fifo.begin(), fifo.end(), 0.0f);
+}
+
+void VelkaronAudioProcessor::zeroDriveRamps()
+{
+    for (auto* ramp : { &transistorDriveDb, &foldDriveDb, &tubeDriveDb, &transistorBias, &tubeBias })
+        ramp->jumpTo (0.0f);
 }
 
 void VelkaronAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi)

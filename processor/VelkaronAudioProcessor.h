@@ -226,6 +226,8 @@ private:
     float tubeStage (ChannelStage& stage, float x, const StageCoefficients& coefficients) const;
     ChannelStage channelStage (int channel);
     void retuneChannel (int channel, float hostRate, float oversampledRate);
+    void clearFifos();
+    void zeroDriveRamps();
 
     double preparedSampleRate = 44100.0;
 
