@@ -112,6 +112,8 @@ void VelkaronAudioProcessor::createChannelObjects()
     detectorFifos.assign (numChannels, std::vector<float> ((size_t) subBlockSize, 0.0f));
     fifoPositions.assign (numChannels, 0);
     feedbackSamples.assign (numChannels, 0.0f);
+    stageCoefficients.assign (numChannels, std::vector<StageCoefficients> ((size_t) subBlockSize));
+    drySamples.assign (numChannels, std::vector<float> ((size_t) (subBlockSize * maxOversamplingFactor), 0.0f));
 }
 
 void VelkaronAudioProcessor::fetchParameterPointers()
@@ -430,13 +432,45 @@ void VelkaronAudioProcessor::processSubBlock (const SubBlock& subBlock, const Mo
 
 void VelkaronAudioProcessor::saturateSubBlock (const SubBlock& subBlock, const ModulationDepths& depths)
 {
-    // Both channels advance together: their per-sample chains are independent, so the
-    // processor can work on them side by side.
-    const int factor = oversamplingFactor;
-    std::array<StageCoefficients, numChannels> coefficients;
-    std::array<ChannelStage, numChannels> stages { channelStage (0), channelStage (1) };
-    const std::array<float*, numChannels> oversampled { oversampledBuffers[0].get(), oversampledBuffers[1].get() };
+    const auto switches = readStageSwitches();
+    const auto route = driveRoute (switches);
+    evaluateSubBlock (subBlock, depths, switches);
 
+    auto stages = channelStages();
+    // Without feedback no oversampled sample waits for the previous one's output, so the stage
+    // runs step by step over the whole sub-block and its stateless steps vectorise.
+    if (switches.feedback != 0.0f)
+        saturateSampleBySample (stages, subBlock, switches, route);
+    else
+        saturateInPasses (stages, subBlock, switches, route);
+}
+
+VelkaronAudioProcessor::StageSwitches VelkaronAudioProcessor::readStageSwitches() const
+{
+    return { driveModelParam->get() != 0, x2Param->get(),          enablePuncher2Param->get(),
+             bypassDriveParam->get(),     toneFilterOnOffParam->get(), feedbackParam->get(),
+             driveFilterMixParam->get(),  toneFilterMixParam->get() };
+}
+
+VelkaronAudioProcessor::DriveRoute VelkaronAudioProcessor::driveRoute (const StageSwitches& switches)
+{
+    using Shaper = DriveShaper;
+    if (switches.tube)
+        return switches.x2 ? DriveRoute { Shaper::tubePair, DriveFilterUse::plain, Shaper::tubePairWithGain }
+                           : DriveRoute { Shaper::tubePairWithGain, DriveFilterUse::none, Shaper::none };
+
+    if (switches.bypassDrive)
+        return { Shaper::none, DriveFilterUse::driven, Shaper::none };
+
+    const auto finalShaper = switches.alternative ? Shaper::altShaperWithMakeUp : Shaper::sineFold;
+    if (! switches.x2)
+        return { finalShaper, DriveFilterUse::none, Shaper::none };
+    return { switches.alternative ? Shaper::altShaper : Shaper::sineFold, DriveFilterUse::plain, finalShaper };
+}
+
+void VelkaronAudioProcessor::evaluateSubBlock (const SubBlock& subBlock, const ModulationDepths& depths,
+                                               const StageSwitches& switches)
+{
     for (int inputSample = 0; inputSample < subBlock.length; ++inputSample)
     {
         const float position = ((float) subBlock.firstSample + (float) inputSample + subBlock.rampOffset)
@@ -446,13 +480,101 @@ void VelkaronAudioProcessor::saturateSubBlock (const SubBlock& subBlock, const M
         {
             const auto index = (size_t) channel;
             const float transientDb = transientDetectors[index]->processSample (detectorFifos[index][(size_t) inputSample]);
-            evaluateInputSample (channel, depths, transientDb, position, coefficients[index]);
+            evaluateInputSample (depths, switches, transientDb, position, stageCoefficients[index][(size_t) inputSample]);
         }
+    }
+}
+
+void VelkaronAudioProcessor::saturateSampleBySample (ChannelStages& stages, const SubBlock& subBlock,
+                                                     const StageSwitches& switches, const DriveRoute& route)
+{
+    runFilterPass (stages, subBlock,
+                   [&] (ChannelStage& stage, const StageCoefficients& coefficients)
+                   {
+                       if (route.filter != DriveFilterUse::none)
+                           tune (stage.driveFilter, coefficients.driveFilter);
+                       if (switches.toneFilterOn)
+                           tune (stage.toneFilter, coefficients.toneFilter);
+                   },
+                   [&] (ChannelStage& stage, float x, const StageCoefficients& coefficients)
+                   { return saturate (stage, x, coefficients, switches, route); });
+}
+
+void VelkaronAudioProcessor::saturateInPasses (ChannelStages& stages, const SubBlock& subBlock,
+                                               const StageSwitches& switches, const DriveRoute& route)
+{
+    const int factor = oversamplingFactor;
+    const int count = subBlock.length * factor;
+    const auto forEachChannel = [&] (auto&& pass)
+    {
+        for (int channel = 0; channel < subBlock.numChannels; ++channel)
+            pass (stages[(size_t) channel]);
+    };
+    const auto shapePass = [&] (DriveShaper shaper)
+    {
+        forEachChannel ([&] (ChannelStage& stage)
+                        { shapeHeldSamples (shaper, stage.samples, stage.coefficients, subBlock.length, factor); });
+    };
+    const auto untuned = [] (ChannelStage&, const StageCoefficients&) {};
+
+    forEachChannel ([&] (ChannelStage& stage) { std::copy (stage.samples, stage.samples + count, stage.drySamples); });
+    runFilterPass (stages, subBlock, untuned,
+                   [] (ChannelStage& stage, float x, const StageCoefficients&) { return stage.boost.processSample (x); });
+
+    shapePass (route.first);
+    if (route.filter != DriveFilterUse::none)
+        runFilterPass (stages, subBlock,
+                       [] (ChannelStage& stage, const StageCoefficients& coefficients)
+                       { tune (stage.driveFilter, coefficients.driveFilter); },
+                       [&] (ChannelStage& stage, float x, const StageCoefficients&)
+                       { return driveFilterStep (stage, x, route.filter, switches.driveFilterMix); });
+    shapePass (route.second);
+
+    runFilterPass (stages, subBlock,
+                   [&] (ChannelStage& stage, const StageCoefficients& coefficients)
+                   {
+                       if (switches.toneFilterOn)
+                           tune (stage.toneFilter, coefficients.toneFilter);
+                   },
+                   [&] (ChannelStage& stage, float x, const StageCoefficients&)
+                   { return postFilterStep (stage, stage.highPass.processSample (x), switches); });
+
+    forEachChannel ([&] (ChannelStage& stage)
+                    {
+                        stage.feedbackSample = outputClip (stage.samples[count - 1]);
+                        for (int inputSample = 0; inputSample < subBlock.length; ++inputSample)
+                            mixGroup (stage, inputSample, factor);
+                    });
+}
+
+template <typename Tune, typename Step>
+void VelkaronAudioProcessor::runFilterPass (ChannelStages& stages, const SubBlock& subBlock, Tune&& tuneChannel,
+                                            Step&& step) const
+{
+    // The channels run side by side, so one channel's filter recursion hides the other's latency.
+    const int factor = oversamplingFactor;
+    for (int inputSample = 0; inputSample < subBlock.length; ++inputSample)
+    {
+        for (int channel = 0; channel < subBlock.numChannels; ++channel)
+            tuneChannel (stages[(size_t) channel], stages[(size_t) channel].coefficients[inputSample]);
 
         for (int k = inputSample * factor; k < (inputSample + 1) * factor; ++k)
-            for (size_t channel = 0; channel < (size_t) subBlock.numChannels; ++channel)
-                oversampled[channel][k] = saturate (stages[channel], oversampled[channel][k], coefficients[channel]);
+            for (int channel = 0; channel < subBlock.numChannels; ++channel)
+            {
+                auto& stage = stages[(size_t) channel];
+                stage.samples[k] = step (stage, stage.samples[k], stage.coefficients[inputSample]);
+            }
     }
+}
+
+void VelkaronAudioProcessor::mixGroup (ChannelStage& stage, int inputSample, int factor)
+{
+    const float wetGain = stage.coefficients[inputSample].wetGain;
+    const float dryGain = stage.coefficients[inputSample].dryGain;
+    float* wet = stage.samples + inputSample * factor;
+    const float* dry = stage.drySamples + inputSample * factor;
+    for (int k = 0; k < factor; ++k)
+        wet[k] = mixOutput (wet[k], dry[k], wetGain, dryGain);
 }
 
 void VelkaronAudioProcessor::addModulationTerms (float transientDb, const ModulationDepths& depths,
@@ -465,23 +587,22 @@ void VelkaronAudioProcessor::addModulationTerms (float transientDb, const Modula
         sums.toneFilterCut += (toneFilterCutModParam->get() - 0.5f) * 2.0f * transientDb;
 }
 
-void VelkaronAudioProcessor::evaluateInputSample (int channel, const ModulationDepths& depths, float transientDb,
-                                                  float position, StageCoefficients& coefficients)
+void VelkaronAudioProcessor::evaluateInputSample (const ModulationDepths& depths, const StageSwitches& switches,
+                                                  float transientDb, float position, StageCoefficients& coefficients)
 {
     const float transientGain = powerRatioFromDecibels (transientDb);
 
-    if (driveModelParam->get() == 0)
-        evaluateTransistor (channel, depths, transientDb, transientGain, position, coefficients);
+    if (switches.tube)
+        evaluateTube (depths, transientDb, transientGain, position, coefficients);
     else
-        evaluateTube (channel, depths, transientDb, transientGain, position, coefficients);
+        evaluateTransistor (depths, switches, transientDb, transientGain, position, coefficients);
 
-    if (toneFilterOnOffParam->get())
+    if (switches.toneFilterOn)
     {
         const float cutoff = toneFilterCutoff.rampTo (toneFilterCutParam->get(), position);
         const float modulation = (toneFilterCutModParam->get() - 0.5f) * 2.0f * 100.0f * transientGain;
         modulatedToneFilterCutoff = juce::jlimit (30.0f, 22050.0f, cutoff + modulation);
-        toneFilters[(size_t) channel]->setParameters (modulatedToneFilterCutoff, toneFilterResParam->get() * 1.9f,
-                                                      1.5f);
+        coefficients.toneFilter = { modulatedToneFilterCutoff, toneFilterResParam->get() * 1.9f, 1.5f };
     }
 
     const float mix = mixAmount.rampTo (mixParam->get(), position);
@@ -489,8 +610,9 @@ void VelkaronAudioProcessor::evaluateInputSample (int channel, const ModulationD
     coefficients.dryGain = 1.0f - mix;
 }
 
-void VelkaronAudioProcessor::evaluateTransistor (int channel, const ModulationDepths& depths, float transientDb,
-                                                 float transientGain, float position, StageCoefficients& coefficients)
+void VelkaronAudioProcessor::evaluateTransistor (const ModulationDepths& depths, const StageSwitches& switches,
+                                                 float transientDb, float transientGain, float position,
+                                                 StageCoefficients& coefficients)
 {
     auto& shape = coefficients.transistor;
     const float drive = driveParam->get();
@@ -508,11 +630,11 @@ void VelkaronAudioProcessor::evaluateTransistor (int channel, const ModulationDe
 
     const float cutoff = driveFilterCutoff.rampTo (driveFilterCutParam->get(), position);
     const float resonance = driveFilterResonance.rampTo (driveFilterResParam->get() * 1.9f, position);
-    driveFilters[(size_t) channel]->setParameters (cutoff, resonance, bypassDriveParam->get() ? shape.driveGain : 1.5f);
+    coefficients.driveFilter = { cutoff, resonance, switches.bypassDrive ? shape.driveGain : 1.5f };
 }
 
-void VelkaronAudioProcessor::evaluateTube (int channel, const ModulationDepths& depths, float transientDb,
-                                           float transientGain, float position, StageCoefficients& coefficients)
+void VelkaronAudioProcessor::evaluateTube (const ModulationDepths& depths, float transientDb, float transientGain,
+                                           float position, StageCoefficients& coefficients)
 {
     const double bias = tubeBias.rampTo ((float) ((double) biasParam->get() * 0.25), position);
     const double biasModulation = 4.0 * ((double) biasModAmountParam->get() - 0.5) * 2.0 * ((double) transientGain + 0.005);
@@ -532,77 +654,60 @@ void VelkaronAudioProcessor::evaluateTube (int channel, const ModulationDepths& 
     coefficients.tubeOutputGain = ((distortion - 0.375f) * 2.0f + 1.0f) * 0.65f;
 
     const float cutoff = driveFilterCutoff.rampTo (driveFilterCutParam->get(), position);
-    driveFilters[(size_t) channel]->setParameters (cutoff, driveFilterResParam->get() * 1.9f, 1.5f);
+    coefficients.driveFilter = { cutoff, driveFilterResParam->get() * 1.9f, 1.5f };
 }
 
-VelkaronAudioProcessor::ChannelStage VelkaronAudioProcessor::channelStage (int channel)
+VelkaronAudioProcessor::ChannelStages VelkaronAudioProcessor::channelStages()
 {
-    const auto index = (size_t) channel;
-    return { *boostFilters[index], *driveFilters[index], *toneFilters[index], *oversampledHighPass[index],
-             feedbackSamples[index] };
+    const auto stage = [this] (size_t index) -> ChannelStage
+    {
+        return { *boostFilters[index],          *driveFilters[index],       *toneFilters[index],
+                 *oversampledHighPass[index],   feedbackSamples[index],     oversampledBuffers[index].get(),
+                 drySamples[index].data(),      stageCoefficients[index].data() };
+    };
+    return { stage (0), stage (1) };
 }
 
-forcedinline float VelkaronAudioProcessor::saturate (ChannelStage& stage, float x, const StageCoefficients& coefficients) const
+void VelkaronAudioProcessor::tune (NonlinearTptFilter& filter, const FilterSettings& settings)
+{
+    filter.setParameters (settings.cutoff, settings.resonance, settings.drive);
+}
+
+forcedinline float VelkaronAudioProcessor::saturate (ChannelStage& stage, float x, const StageCoefficients& coefficients,
+                                                     const StageSwitches& switches, const DriveRoute& route)
 {
     const float dry = x;
-    // Without feedback the next sample need not wait for this one's output.
-    const float feedback = feedbackParam->get();
-    if (feedback != 0.0f)
-        x += feedback * stage.feedbackSample * feedback;
+    x += switches.feedback * stage.feedbackSample * switches.feedback;
     x = stage.boost.processSample (x);
 
-    x = driveModelParam->get() == 0 ? transistorStage (stage, x, coefficients.transistor)
-                                    : tubeStage (stage, x, coefficients);
+    x = shapeSample (route.first, x, coefficients);
+    if (route.filter != DriveFilterUse::none)
+        x = driveFilterStep (stage, x, route.filter, switches.driveFilterMix);
+    x = shapeSample (route.second, x, coefficients);
 
-    x = stage.highPass.processSample (x);
-
-    if (toneFilterOnOffParam->get())
-    {
-        const float toneMix = toneFilterMixParam->get();
-        x = (1.0f - toneMix) * x + toneMix * stage.toneFilter.processSample (x);
-    }
-
+    x = postFilterStep (stage, stage.highPass.processSample (x), switches);
     stage.feedbackSample = outputClip (x);
-    return outputClip (outputClip (coefficients.wetGain * x + coefficients.dryGain * dry));
+    return mixOutput (x, dry, coefficients.wetGain, coefficients.dryGain);
 }
 
-forcedinline float VelkaronAudioProcessor::transistorStage (ChannelStage& stage, float x, const TransistorShape& shape) const
+forcedinline float VelkaronAudioProcessor::driveFilterStep (ChannelStage& stage, float x, DriveFilterUse use,
+                                                            float filterMix)
 {
-    const float filterMix = driveFilterMixParam->get();
-
-    if (bypassDriveParam->get())
-        return (1.0f - filterMix) * x + filterMix * stage.driveFilter.processSampleDriven (x);
-
-    const bool secondCircuit = x2Param->get();
-    const bool alternative = enablePuncher2Param->get();
-    const float altMakeUp = 1.0f + 2.0f * shape.morphMix;
-
-    if (! alternative)
-        x = shape.sineFold (x);
-    else
-        x = secondCircuit ? shape.altShaper (x) : shape.altShaper (x) * altMakeUp;
-
-    if (secondCircuit)
-    {
-        x = (1.0f - filterMix) * x + filterMix * stage.driveFilter.processSample (x);
-        x = alternative ? shape.altShaper (x) * altMakeUp : shape.sineFold (x);
-    }
-
-    return x;
+    const float filtered = use == DriveFilterUse::driven ? stage.driveFilter.processSampleDriven (x)
+                                                         : stage.driveFilter.processSample (x);
+    return (1.0f - filterMix) * x + filterMix * filtered;
 }
 
-forcedinline float VelkaronAudioProcessor::tubeStage (ChannelStage& stage, float x, const StageCoefficients& coefficients) const
+forcedinline float VelkaronAudioProcessor::postFilterStep (ChannelStage& stage, float x, const StageSwitches& switches)
 {
-    x = coefficients.tubeSecond (coefficients.tubeFirst (x));
+    if (! switches.toneFilterOn)
+        return x;
+    return (1.0f - switches.toneFilterMix) * x + switches.toneFilterMix * stage.toneFilter.processSample (x);
+}
 
-    if (x2Param->get())
-    {
-        const float filterMix = driveFilterMixParam->get();
-        x = (1.0f - filterMix) * x + filterMix * stage.driveFilter.processSample (x);
-        x = coefficients.tubeSecond (coefficients.tubeFirst (x));
-    }
-
-    return coefficients.tubeOutputGain * x;
+forcedinline float VelkaronAudioProcessor::mixOutput (float wet, float dry, float wetGain, float dryGain)
+{
+    return outputClip (outputClip (wetGain * wet + dryGain * dry));
 }
 
 double VelkaronAudioProcessor::getTailLengthSeconds() const { return 0.0; }

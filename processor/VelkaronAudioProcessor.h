@@ -4,6 +4,7 @@
 
 #include "processor/BlockRamp.h"
 #include "processor/dsp/BiquadFilter.h"
+#include "processor/dsp/DriveShaper.h"
 #include "processor/dsp/FirDecimator.h"
 #include "processor/dsp/NonlinearTptFilter.h"
 #include "processor/dsp/PeakingFilter.h"
@@ -109,6 +110,7 @@ public:
 
     // Oversampling
     int oversamplingFactor = 8;
+    static constexpr int maxOversamplingFactor = 8;
     int tapsPerPhase = 9;
 
     float timerRateHz = 15.0f;
@@ -154,23 +156,44 @@ public:
 
     std::vector<float> feedbackSamples;
 
+    // Per channel: the coefficients of every input sample of the sub-block, and its
+    // oversampled input kept for the dry mix.
+    std::vector<std::vector<StageCoefficients>> stageCoefficients;
+    std::vector<std::vector<float>> drySamples;
+
     // Re-tunes every per-channel object for the quality that applies now.
     void applyQualitySetting();
 
 private:
+    static constexpr int numChannels = 2;
+
     // The transient modulation depths of one block, from the "Mod. Amount" knobs.
     struct ModulationDepths
     {
         float punchWeight, bodyWeight, driveModDepth, morphModDepth, biasModDepth;
     };
 
-    // Per-input-sample coefficients of the saturation stage, held for its oversampled samples.
-    struct StageCoefficients
+    // The saturation stage's switches, read once per sub-block: a change reaches the stage at
+    // the next sub-block.
+    struct StageSwitches
     {
-        TransistorShape transistor;
-        TubeCurve tubeFirst, tubeSecond;
-        float tubeOutputGain = 1.0f;
-        float wetGain = 0.72f, dryGain = 0.2f;
+        bool tube, x2, alternative, bypassDrive, toneFilterOn;
+        float feedback, driveFilterMix, toneFilterMix;
+    };
+
+    enum class DriveFilterUse
+    {
+        none,
+        plain,
+        driven
+    };
+
+    // The drive model's steps in order: a shaper, the drive filter, another shaper.
+    struct DriveRoute
+    {
+        DriveShaper first;
+        DriveFilterUse filter;
+        DriveShaper second;
     };
 
     // Where the sub-block being processed lies in the host block.
@@ -180,7 +203,7 @@ private:
         float rampOffset;
     };
 
-    // The objects one channel's oversampled loop works on, looked up once per sub-block.
+    // The objects and buffers one channel's saturation stage works on, looked up once per sub-block.
     struct ChannelStage
     {
         PeakingFilter& boost;
@@ -188,7 +211,11 @@ private:
         NonlinearTptFilter& toneFilter;
         BiquadFilter& highPass;
         float& feedbackSample;
+        float* samples;
+        float* drySamples;
+        const StageCoefficients* coefficients;
     };
+    using ChannelStages = std::array<ChannelStage, numChannels>;
 
     // The display values' sums over one block.
     struct ModulationSums
@@ -205,7 +232,6 @@ private:
     void checkPlaybackQuality();
     ModulationDepths readModulationDepths() const;
     void tuneDetector (int channel, const ModulationDepths& depths);
-    static constexpr int numChannels = 2;
     using DetectorSources = std::array<const float*, numChannels>;
     DetectorSources prepareChannels (const juce::AudioBuffer<float>& main, const juce::AudioBuffer<float>& sidechain,
                                      int channelsToProcess, const ModulationDepths& depths);
@@ -214,17 +240,31 @@ private:
     void processSubBlock (const SubBlock& subBlock, const ModulationDepths& depths, juce::AudioBuffer<float>& main,
                           ModulationSums& sums);
     void saturateSubBlock (const SubBlock& subBlock, const ModulationDepths& depths);
+    StageSwitches readStageSwitches() const;
+    static DriveRoute driveRoute (const StageSwitches& switches);
+    void evaluateSubBlock (const SubBlock& subBlock, const ModulationDepths& depths, const StageSwitches& switches);
     void addModulationTerms (float transientDb, const ModulationDepths& depths, ModulationSums& sums) const;
-    void evaluateInputSample (int channel, const ModulationDepths& depths, float transientDb, float position,
-                              StageCoefficients& coefficients);
-    void evaluateTransistor (int channel, const ModulationDepths& depths, float transientDb, float transientGain,
-                             float position, StageCoefficients& coefficients);
-    void evaluateTube (int channel, const ModulationDepths& depths, float transientDb, float transientGain,
-                       float position, StageCoefficients& coefficients);
-    float saturate (ChannelStage& stage, float x, const StageCoefficients& coefficients) const;
-    float transistorStage (ChannelStage& stage, float x, const TransistorShape& shape) const;
-    float tubeStage (ChannelStage& stage, float x, const StageCoefficients& coefficients) const;
-    ChannelStage channelStage (int channel);
+    void evaluateInputSample (const ModulationDepths& depths, const StageSwitches& switches, float transientDb,
+                              float position, StageCoefficients& coefficients);
+    void evaluateTransistor (const ModulationDepths& depths, const StageSwitches& switches, float transientDb,
+                             float transientGain, float position, StageCoefficients& coefficients);
+    void evaluateTube (const ModulationDepths& depths, float transientDb, float transientGain, float position,
+                       StageCoefficients& coefficients);
+    ChannelStages channelStages();
+    void saturateSampleBySample (ChannelStages& stages, const SubBlock& subBlock, const StageSwitches& switches,
+                                 const DriveRoute& route);
+    void saturateInPasses (ChannelStages& stages, const SubBlock& subBlock, const StageSwitches& switches,
+                           const DriveRoute& route);
+    // Runs step over every oversampled sample, tuning each channel first at every input sample.
+    template <typename Tune, typename Step>
+    void runFilterPass (ChannelStages& stages, const SubBlock& subBlock, Tune&& tuneChannel, Step&& step) const;
+    static void mixGroup (ChannelStage& stage, int inputSample, int factor);
+    static void tune (NonlinearTptFilter& filter, const FilterSettings& settings);
+    static float saturate (ChannelStage& stage, float x, const StageCoefficients& coefficients,
+                           const StageSwitches& switches, const DriveRoute& route);
+    static float driveFilterStep (ChannelStage& stage, float x, DriveFilterUse use, float filterMix);
+    static float postFilterStep (ChannelStage& stage, float x, const StageSwitches& switches);
+    static float mixOutput (float wet, float dry, float wetGain, float dryGain);
     void retuneChannel (int channel, float hostRate, float oversampledRate);
     void clearFifos();
     void zeroDriveRamps();

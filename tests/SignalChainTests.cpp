@@ -369,8 +369,12 @@ TEST (SignalChainMix, MixZeroStillPassesTheOutputClippers)
 
 TEST (SignalChainBlocks, AnyBlockPartitionGivesTheSameStream)
 {
-    const Settings settings { { "driveParam", 0.6f }, { "morphParam", 0.4f }, { "feedbackParam", 0.3f },
-                              { "toneFilterOnOffParam", 1 }, { "toneFilterCutParam", 3000.0f } };
+    // With feedback the stage runs sample by sample, without it step by step: both kinds of run.
+    const Settings settingsCases[] = {
+        { { "driveParam", 0.6f }, { "morphParam", 0.4f }, { "feedbackParam", 0.3f }, { "toneFilterOnOffParam", 1 },
+          { "toneFilterCutParam", 3000.0f } },
+        { { "driveModelParam", 1 }, { "driveParam", 0.6f }, { "x2", 1 }, { "toneFilterOnOffParam", 1 } },
+    };
     const auto input = bursts (4, 16384);
     constexpr int settled = 4096;
 
@@ -379,18 +383,56 @@ TEST (SignalChainBlocks, AnyBlockPartitionGivesTheSameStream)
     for (int block = 0; block < 64; ++block)
         randomLengths.push_back (1 + random.nextInt (2048));
 
-    const auto reference = render (*makeProcessor (settings), input, { 512 });
-    const auto randomPartition = render (*makeProcessor (settings), input, randomLengths, settled);
-    const auto wholeSubBlocks = render (*makeProcessor (settings), input, { 32, 96, 1024, 64, 2048, 160 }, settled);
+    for (const auto& settings : settingsCases)
+    {
+        const auto reference = render (*makeProcessor (settings), input, { 512 });
+        const auto randomPartition = render (*makeProcessor (settings), input, randomLengths, settled);
+        const auto wholeSubBlocks = render (*makeProcessor (settings), input, { 32, 96, 1024, 64, 2048, 160 }, settled);
 
-    for (int channel = 0; channel < 2; ++channel)
-        for (int sample = settled; sample < input.getNumSamples(); ++sample)
-        {
-            ASSERT_NEAR (randomPartition.getSample (channel, sample), reference.getSample (channel, sample), 1e-5f)
-                << "channel " << channel << " sample " << sample;
-            ASSERT_EQ (wholeSubBlocks.getSample (channel, sample), reference.getSample (channel, sample))
-                << "channel " << channel << " sample " << sample;
-        }
+        for (int channel = 0; channel < 2; ++channel)
+            for (int sample = settled; sample < input.getNumSamples(); ++sample)
+            {
+                ASSERT_NEAR (randomPartition.getSample (channel, sample), reference.getSample (channel, sample), 1e-5f)
+                    << "channel " << channel << " sample " << sample;
+                ASSERT_EQ (wholeSubBlocks.getSample (channel, sample), reference.getSample (channel, sample))
+                    << "channel " << channel << " sample " << sample;
+            }
+    }
+}
+
+TEST (SignalChainPasses, NoFeedbackRunsExactlyTheSampleBySampleChain)
+{
+    // Without feedback the stage runs step by step over a sub-block; with a feedback so small
+    // that its term underflows to zero it runs sample by sample. Both must give the same bits.
+    struct PathCase
+    {
+        const char* description;
+        Settings settings;
+    };
+    const PathCase cases[] = {
+        { "Transistor", { { "driveParam", 0.7f }, { "morphParam", 0.3f }, { "biasParam", 0.4f } } },
+        { "Transistor Alt", { { "driveParam", 0.7f }, { "enablePuncher2Param", 1 }, { "morphParam", 0.6f } } },
+        { "Transistor x2", { { "driveParam", 0.7f }, { "x2", 1 }, { "driveFilterMixParam", 0.6f } } },
+        { "Transistor Alt x2", { { "driveParam", 0.7f }, { "x2", 1 }, { "enablePuncher2Param", 1 } } },
+        { "bypassed drive circuit", { { "driveParam", 0.7f }, { "bypassDriveParam", 1 } } },
+        { "Tube", { { "driveModelParam", 1 }, { "driveParam", 0.7f }, { "biasParam", 0.8f } } },
+        { "Tube x2 at 8x", { { "driveModelParam", 1 }, { "x2", 1 }, { "playbackQParam", 1 } } },
+        { "post filter", { { "toneFilterOnOffParam", 1 }, { "toneFilterCutParam", 2000.0f }, { "toneFilterMixParam", 0.7f } } },
+    };
+
+    const auto input = bursts (4, 8192);
+    for (const auto& pathCase : cases)
+    {
+        auto tinyFeedback = pathCase.settings;
+        tinyFeedback.emplace_back ("feedbackParam", 1e-30f);
+        const auto inPasses = render (*makeProcessor (pathCase.settings), input, { 512, 77, 32 });
+        const auto sampleBySample = render (*makeProcessor (tinyFeedback), input, { 512, 77, 32 });
+
+        for (int channel = 0; channel < 2; ++channel)
+            for (int sample = 0; sample < input.getNumSamples(); ++sample)
+                ASSERT_EQ (inPasses.getSample (channel, sample), sampleBySample.getSample (channel, sample))
+                    << pathCase.description << ", channel " << channel << " sample " << sample;
+    }
 }
 
 TEST_F (SignalChain, MonoMainBusProcessesItsOneChannel)

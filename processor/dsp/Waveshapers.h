@@ -1,5 +1,6 @@
 #pragma once
 
+#include "processor/dsp/InlineMath.h"
 #include "processor/dsp/SoftClip.h"
 
 #include <algorithm>
@@ -36,7 +37,7 @@ struct TransistorShape
     {
         const float clipped = softClip (drivenInput (x));
         const float phase = (float) ((foldGain * 0.5f * x + 1.5707963267948966) * 0.15915494f);
-        const float u = phase - (std::floor (phase + 0.25f) + 0.25f);
+        const float u = phase - (inlinemath::floorOf (phase + 0.25f) + 0.25f);
         const float w = u * ((std::abs (u) - 0.5f) * 16.0f);
         const float fold = w + (0.225f * w) * (std::abs (w) - 1.0f);
         return clipped * (1.0f - morphMix) - fold * morphMix;
@@ -47,7 +48,7 @@ struct TransistorShape
         const float a = drivenInput (x);
         const float magnitude = std::abs (a);
         const float power = magnitude * magnitude * std::sqrt (magnitude);
-        return a / std::pow (1.0f + power, (1.0f + 5.0f * morphMix) / 2.5f);
+        return a / inlinemath::power (1.0f + power, (1.0f + 5.0f * morphMix) / 2.5f);
     }
 };
 
@@ -62,7 +63,7 @@ public:
         : gain (gainToUse),
           k ((double) distortion + 1e-7),
           workPoint (workPointToUse),
-          offset (workPoint == 0.0f ? 0.0f : workPoint / (1.0f - std::exp ((float) (k * workPoint)))),
+          offset (workPoint == 0.0f ? 0.0f : workPoint / (1.0f - inlinemath::exponential ((float) (k * workPoint)))),
           valueAtWorkPoint ((float) (1.0 / k) + offset)
     {
     }
@@ -70,9 +71,9 @@ public:
     float operator() (float x) const
     {
         const float distance = x * gain - workPoint;
-        if (distance == 0.0f)
-            return valueAtWorkPoint;
-        return distance / (1.0f - std::exp ((float) (-k * distance))) + offset;
+        const float shaped = distance / (1.0f - inlinemath::exponential ((float) (-k * distance))) + offset;
+        // A select rather than an early return, so loops over the curve vectorise.
+        return distance == 0.0f ? valueAtWorkPoint : shaped;
     }
 
 private:

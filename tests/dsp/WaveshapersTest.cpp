@@ -1,8 +1,11 @@
+#include "processor/dsp/DriveShaper.h"
 #include "processor/dsp/Waveshapers.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace
 {
@@ -71,5 +74,34 @@ TEST (Waveshapers, TubeCurveMatchesItsFormulaAwayFromTheWorkPoint)
         EXPECT_FLOAT_EQ (tubeWaveshaper (x, gain, distortion, workPoint), expected) << x;
         EXPECT_FLOAT_EQ (tubeWaveshaper (x, gain, -distortion, workPoint),
                          TubeCurve (gain, -distortion, workPoint) (x));
+    }
+}
+
+TEST (Waveshapers, HeldLoopsGiveTheSampleBySampleShapersBitForBit)
+{
+    // Two input samples' coefficients, each held for four oversampled samples that include the
+    // tube's work point, zeros of either sign and values far beyond the audio range.
+    StageCoefficients coefficients[2];
+    coefficients[0].transistor = { 4.0f, 6.0f, 0.3f, 0.2f };
+    coefficients[0].tubeFirst = TubeCurve (2.0f, 0.8f, -6.0f);
+    coefficients[0].tubeSecond = TubeCurve (1.0f, -0.8f, -6.0f);
+    coefficients[0].tubeOutputGain = 1.3f;
+    coefficients[1].transistor = { 60.0f, 80.0f, 1.0f, 1.0f };
+    coefficients[1].tubeFirst = TubeCurve (1.0f, 1.875f, 0.0f);
+    coefficients[1].tubeSecond = TubeCurve (1.0f, -1.875f, 0.0f);
+    const float input[] = { -3.0f, 0.0f, -0.0f, 0.37f, 0.0f, 1e6f, -1e9f, 2.5f };
+
+    for (const auto kind : { DriveShaper::sineFold, DriveShaper::altShaper, DriveShaper::altShaperWithMakeUp,
+                             DriveShaper::tubePair, DriveShaper::tubePairWithGain })
+    {
+        float held[8];
+        std::copy (std::begin (input), std::end (input), held);
+        shapeHeldSamples (kind, held, coefficients, 2, 4);
+        for (int k = 0; k < 8; ++k)
+        {
+            const float expected = shapeSample (kind, input[k], coefficients[k / 4]);
+            EXPECT_EQ (inlinemath::bitsOf (held[k]), inlinemath::bitsOf (expected))
+                << "shaper " << (int) kind << ", sample " << k << ": " << held[k] << " vs " << expected;
+        }
     }
 }
