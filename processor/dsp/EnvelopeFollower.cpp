@@ -29,10 +29,3 @@ float EnvelopeFollower::coefficientFor (float seconds) const
 {
     return std::exp (-1.0f / (seconds * sampleRate));
 }
-
-float EnvelopeFollower::processLevel (float level)
-{
-    const float coefficient = level >= envelope ? attackCoefficient : releaseCoefficient;
-    envelope = (1.0f - coefficient) * level + coefficient * envelope;
-    return envelope;
-}

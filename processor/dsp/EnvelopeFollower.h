@@ -17,7 +17,12 @@ public:
 
     // |x|^power; followers of one power can share it.
     float levelOf (float x) const { return power == 1.0f ? std::fabs (x) : std::pow (std::fabs (x), power); }
-    float processLevel (float level);
+    float processLevel (float level)
+    {
+        const float coefficient = level >= envelope ? attackCoefficient : releaseCoefficient;
+        envelope = (1.0f - coefficient) * level + coefficient * envelope;
+        return envelope;
+    }
     float getEnvelope() const { return envelope; }
 
 private:

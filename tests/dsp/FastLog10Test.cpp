@@ -30,4 +30,13 @@ TEST (FastLog10, StaysCloseToLog10OverTheDetectorsRange)
     for (float x = 1e-7f; x < 1e3f; x *= 1.37f)
         EXPECT_NEAR (fastLog10 (x), std::log10 (x), 1.5e-3f) << "x = " << x;
 }
+
+TEST (FastLog10, NormalNumbersTakeTheFrexpPartsFromTheirBits)
+{
+    for (float x = 1.17549435e-38f; x < 3e38f; x *= 1.0013f)
+    {
+        ASSERT_EQ (fastLog10 (x), fastLog10ViaFrexp (x)) << "x = " << x;
+        ASSERT_EQ (fastLog10 (-x), fastLog10ViaFrexp (x)) << "x = " << -x;
+    }
+}
 } // namespace
