@@ -542,8 +542,7 @@ void VelkaronAudioProcessor::saturateInPasses (ChannelStages& stages, const SubB
     forEachChannel ([&] (ChannelStage& stage)
                     {
                         stage.feedbackSample = outputClip (stage.samples[count - 1]);
-                        for (int inputSample = 0; inputSample < subBlock.length; ++inputSample)
-                            mixGroup (stage, inputSample, factor);
+                        mixHeldSamples (stage, subBlock.length, factor);
                     });
 }
 
@@ -567,14 +566,17 @@ void VelkaronAudioProcessor::runFilterPass (ChannelStages& stages, const SubBloc
     }
 }
 
-void VelkaronAudioProcessor::mixGroup (ChannelStage& stage, int inputSample, int factor)
+void VelkaronAudioProcessor::mixHeldSamples (ChannelStage& stage, int numInputSamples, int factor)
 {
-    const float wetGain = stage.coefficients[inputSample].wetGain;
-    const float dryGain = stage.coefficients[inputSample].dryGain;
-    float* wet = stage.samples + inputSample * factor;
-    const float* dry = stage.drySamples + inputSample * factor;
-    for (int k = 0; k < factor; ++k)
-        wet[k] = mixOutput (wet[k], dry[k], wetGain, dryGain);
+    for (int inputSample = 0; inputSample < numInputSamples; ++inputSample)
+    {
+        const float wetGain = stage.coefficients[inputSample].wetGain;
+        const float dryGain = stage.coefficients[inputSample].dryGain;
+        float* wet = stage.samples + inputSample * factor;
+        const float* dry = stage.drySamples + inputSample * factor;
+        for (int k = 0; k < factor; ++k)
+            wet[k] = mixOutput (wet[k], dry[k], wetGain, dryGain);
+    }
 }
 
 void VelkaronAudioProcessor::addModulationTerms (float transientDb, const ModulationDepths& depths,

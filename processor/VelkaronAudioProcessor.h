@@ -258,7 +258,7 @@ private:
     // Runs step over every oversampled sample, tuning each channel first at every input sample.
     template <typename Tune, typename Step>
     void runFilterPass (ChannelStages& stages, const SubBlock& subBlock, Tune&& tuneChannel, Step&& step) const;
-    static void mixGroup (ChannelStage& stage, int inputSample, int factor);
+    static void mixHeldSamples (ChannelStage& stage, int numInputSamples, int factor);
     static void tune (NonlinearTptFilter& filter, const FilterSettings& settings);
     static float saturate (ChannelStage& stage, float x, const StageCoefficients& coefficients,
                            const StageSwitches& switches, const DriveRoute& route);

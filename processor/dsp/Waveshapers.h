@@ -63,7 +63,7 @@ public:
         : gain (gainToUse),
           k ((double) distortion + 1e-7),
           workPoint (workPointToUse),
-          offset (workPoint == 0.0f ? 0.0f : workPoint / (1.0f - inlinemath::exponential ((float) (k * workPoint)))),
+          offset (workPoint == 0.0f ? 0.0f : workPoint / (1.0f - std::exp ((float) (k * workPoint)))),
           valueAtWorkPoint ((float) (1.0 / k) + offset)
     {
     }
