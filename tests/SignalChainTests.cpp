@@ -400,24 +400,27 @@ TEST (SignalChainBlocks, AnyBlockPartitionGivesTheSameStream)
     }
 }
 
-TEST (SignalChainPasses, NoFeedbackRunsExactlyTheSampleBySampleChain)
+TEST (SignalChainPasses, NoFeedbackRunsTheSampleBySampleChain)
 {
-    // Without feedback the stage runs step by step over a sub-block; with a feedback so small
-    // that its term underflows to zero it runs sample by sample. Both must give the same bits.
+    // Without feedback the stage runs step by step over a sub-block, with our exp and pow; with a
+    // feedback so small that its term underflows to zero it runs sample by sample, with the
+    // library's. The shapers without either give the same bits; the tube's curve magnifies a
+    // last-bit difference of exp near its work point.
     struct PathCase
     {
         const char* description;
         Settings settings;
+        float tolerance;
     };
     const PathCase cases[] = {
-        { "Transistor", { { "driveParam", 0.7f }, { "morphParam", 0.3f }, { "biasParam", 0.4f } } },
-        { "Transistor Alt", { { "driveParam", 0.7f }, { "enablePuncher2Param", 1 }, { "morphParam", 0.6f } } },
-        { "Transistor x2", { { "driveParam", 0.7f }, { "x2", 1 }, { "driveFilterMixParam", 0.6f } } },
-        { "Transistor Alt x2", { { "driveParam", 0.7f }, { "x2", 1 }, { "enablePuncher2Param", 1 } } },
-        { "bypassed drive circuit", { { "driveParam", 0.7f }, { "bypassDriveParam", 1 } } },
-        { "Tube", { { "driveModelParam", 1 }, { "driveParam", 0.7f }, { "biasParam", 0.8f } } },
-        { "Tube x2 at 8x", { { "driveModelParam", 1 }, { "x2", 1 }, { "playbackQParam", 1 } } },
-        { "post filter", { { "toneFilterOnOffParam", 1 }, { "toneFilterCutParam", 2000.0f }, { "toneFilterMixParam", 0.7f } } },
+        { "Transistor", { { "driveParam", 0.7f }, { "morphParam", 0.3f }, { "biasParam", 0.4f } }, 0.0f },
+        { "Transistor Alt", { { "driveParam", 0.7f }, { "enablePuncher2Param", 1 }, { "morphParam", 0.6f } }, 1e-6f },
+        { "Transistor x2", { { "driveParam", 0.7f }, { "x2", 1 }, { "driveFilterMixParam", 0.6f } }, 0.0f },
+        { "Transistor Alt x2", { { "driveParam", 0.7f }, { "x2", 1 }, { "enablePuncher2Param", 1 } }, 1e-6f },
+        { "bypassed drive circuit", { { "driveParam", 0.7f }, { "bypassDriveParam", 1 } }, 0.0f },
+        { "Tube", { { "driveModelParam", 1 }, { "driveParam", 0.7f }, { "biasParam", 0.8f } }, 1e-4f },
+        { "Tube x2 at 8x", { { "driveModelParam", 1 }, { "x2", 1 }, { "playbackQParam", 1 } }, 1e-4f },
+        { "post filter", { { "toneFilterOnOffParam", 1 }, { "toneFilterCutParam", 2000.0f }, { "toneFilterMixParam", 0.7f } }, 0.0f },
     };
 
     const auto input = bursts (4, 8192);
@@ -428,10 +431,12 @@ TEST (SignalChainPasses, NoFeedbackRunsExactlyTheSampleBySampleChain)
         const auto inPasses = render (*makeProcessor (pathCase.settings), input, { 512, 77, 32 });
         const auto sampleBySample = render (*makeProcessor (tinyFeedback), input, { 512, 77, 32 });
 
+        float largestDifference = 0.0f;
         for (int channel = 0; channel < 2; ++channel)
             for (int sample = 0; sample < input.getNumSamples(); ++sample)
-                ASSERT_EQ (inPasses.getSample (channel, sample), sampleBySample.getSample (channel, sample))
-                    << pathCase.description << ", channel " << channel << " sample " << sample;
+                largestDifference = std::max (largestDifference, std::abs (inPasses.getSample (channel, sample)
+                                                                           - sampleBySample.getSample (channel, sample)));
+        EXPECT_LE (largestDifference, pathCase.tolerance) << pathCase.description;
     }
 }
 

@@ -34,20 +34,23 @@ enum class DriveShaper
     tubePairWithGain
 };
 
-template <DriveShaper kind>
+template <DriveShaper kind, typename Math>
 inline float shapeSample (float x, const StageCoefficients& coefficients)
 {
     const auto& transistor = coefficients.transistor;
+    const auto tubePair = [&] (float y)
+    { return coefficients.tubeSecond.shape<Math> (coefficients.tubeFirst.shape<Math> (y)); };
+
     if constexpr (kind == DriveShaper::sineFold)
         return transistor.sineFold (x);
     else if constexpr (kind == DriveShaper::altShaper)
-        return transistor.altShaper (x);
+        return transistor.altShaper<Math> (x);
     else if constexpr (kind == DriveShaper::altShaperWithMakeUp)
-        return transistor.altShaper (x) * (1.0f + 2.0f * transistor.morphMix);
+        return transistor.altShaper<Math> (x) * (1.0f + 2.0f * transistor.morphMix);
     else if constexpr (kind == DriveShaper::tubePair)
-        return coefficients.tubeSecond (coefficients.tubeFirst (x));
+        return tubePair (x);
     else if constexpr (kind == DriveShaper::tubePairWithGain)
-        return coefficients.tubeOutputGain * coefficients.tubeSecond (coefficients.tubeFirst (x));
+        return coefficients.tubeOutputGain * tubePair (x);
     else
         return x;
 }
@@ -69,15 +72,17 @@ inline void visitDriveShaper (DriveShaper kind, Visitor&& visit)
     }
 }
 
+// One sample on its own, with the library's functions.
 inline float shapeSample (DriveShaper kind, float x, const StageCoefficients& coefficients)
 {
-    visitDriveShaper (kind, [&] (auto shaper) { x = shapeSample<decltype (shaper)::value> (x, coefficients); });
+    visitDriveShaper (kind,
+                      [&] (auto shaper) { x = shapeSample<decltype (shaper)::value, LibraryMath> (x, coefficients); });
     return x;
 }
 
 // Shapes numInputSamples groups of factor oversampled samples in place, each group with its
 // input sample's coefficients. The samples of a group are independent, so the inner loop
-// vectorises.
+// vectorises; its exp and pow are ours, within 1e-5 of the library's.
 inline void shapeHeldSamples (DriveShaper kind, float* samples, const StageCoefficients* coefficients,
                               int numInputSamples, int factor)
 {
@@ -89,7 +94,7 @@ inline void shapeHeldSamples (DriveShaper kind, float* samples, const StageCoeff
                               const StageCoefficients held = coefficients[inputSample];
                               float* group = samples + inputSample * factor;
                               for (int k = 0; k < factor; ++k)
-                                  group[k] = shapeSample<decltype (shaper)::value> (group[k], held);
+                                  group[k] = shapeSample<decltype (shaper)::value, VectorisableMath> (group[k], held);
                           }
                       });
 }

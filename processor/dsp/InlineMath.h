@@ -26,11 +26,11 @@ inline float floatFromBits (std::uint32_t bits)
 // in the low bits of the sum.
 constexpr float roundingShift = 12582912.0f;
 
-// e^x within 1 ulp of the library's. Arguments beyond [-87, 88] are clamped, so the result
-// stays a normal number instead of flushing to zero or overflowing.
+// e^x within 1 ulp of the library's. Like the library's it overflows to infinity; below -87 it
+// stays at e^-87 instead of going subnormal.
 inline float exponential (float x)
 {
-    x = x < -87.0f ? -87.0f : (x > 88.0f ? 88.0f : x);
+    x = x < -87.0f ? -87.0f : (x > 89.0f ? 89.0f : x);
 
     const float shifted = x * 1.44269504f + roundingShift;
     const float n = shifted - roundingShift;
@@ -45,8 +45,12 @@ inline float exponential (float x)
     p = p * r + 5.0000001201e-1f;
     const float expOfR = p * (r * r) + r + 1.0f;
 
-    const std::uint32_t integer = bitsOf (shifted) - bitsOf (roundingShift);
-    return expOfR * floatFromBits ((integer + 127u) << 23);
+    // 2^n in two halves, so that n = 128 still scales (and overflows like the library).
+    const auto integer = static_cast<std::int32_t> (bitsOf (shifted) - bitsOf (roundingShift));
+    const std::int32_t half = integer / 2;
+    const float firstScale = floatFromBits (static_cast<std::uint32_t> (half + 127) << 23);
+    const float secondScale = floatFromBits (static_cast<std::uint32_t> (integer - half + 127) << 23);
+    return expOfR * firstScale * secondScale;
 }
 
 // ln x within 1 ulp of the library's, for positive, normal, finite x.
@@ -78,8 +82,7 @@ inline float naturalLog (float x)
     return (m + y) + exponent * 0.693359375f;
 }
 
-// base^exponent for a base of at least 1, within 1e-5 relative while the result stays below
-// e^87 (the exponential's clamp).
+// base^exponent for a base of at least 1, within 1e-5 relative of the library's.
 inline float power (float base, float exponent)
 {
     return exponential (exponent * naturalLog (base));
@@ -97,3 +100,17 @@ inline float floorOf (float x)
     return fractional ? floored : x;
 }
 } // namespace inlinemath
+
+// The library's exp and pow: the quickest where one sample waits on the previous one.
+struct LibraryMath
+{
+    static float exp (float x) { return std::exp (x); }
+    static float pow (float base, float exponent) { return std::pow (base, exponent); }
+};
+
+// Ours, for loops over independent samples, which they let the compiler vectorise.
+struct VectorisableMath
+{
+    static float exp (float x) { return inlinemath::exponential (x); }
+    static float pow (float base, float exponent) { return inlinemath::power (base, exponent); }
+};

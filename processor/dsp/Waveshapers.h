@@ -43,12 +43,13 @@ struct TransistorShape
         return clipped * (1.0f - morphMix) - fold * morphMix;
     }
 
+    template <typename Math = LibraryMath>
     float altShaper (float x) const
     {
         const float a = drivenInput (x);
         const float magnitude = std::abs (a);
         const float power = magnitude * magnitude * std::sqrt (magnitude);
-        return a / inlinemath::power (1.0f + power, (1.0f + 5.0f * morphMix) / 2.5f);
+        return a / Math::pow (1.0f + power, (1.0f + 5.0f * morphMix) / 2.5f);
     }
 };
 
@@ -68,10 +69,13 @@ public:
     {
     }
 
-    float operator() (float x) const
+    float operator() (float x) const { return shape<LibraryMath> (x); }
+
+    template <typename Math>
+    float shape (float x) const
     {
         const float distance = x * gain - workPoint;
-        const float shaped = distance / (1.0f - inlinemath::exponential ((float) (-k * distance))) + offset;
+        const float shaped = distance / (1.0f - Math::exp ((float) (-k * distance))) + offset;
         // A select rather than an early return, so loops over the curve vectorise.
         return distance == 0.0f ? valueAtWorkPoint : shaped;
     }

@@ -31,20 +31,21 @@ TEST (InlineMath, ExponentialStaysWithinOneUlpOfTheLibrary)
     std::int64_t worst = 0;
     const auto check = [&] (float x)
     {
-        if (std::abs (x) <= 87.0f)
+        if (x >= -87.0f)
             worst = std::max (worst, ulpDistance (inlinemath::exponential (x), std::exp (x)));
     };
-    forFloatsBetween (1e-30f, 88.0f, 97, check, true);
+    forFloatsBetween (1e-30f, 88.72f, 97, check, true);
     EXPECT_LE (worst, 1);
     EXPECT_EQ (inlinemath::exponential (0.0f), 1.0f);
 }
 
-TEST (InlineMath, ExponentialClampsInsteadOfOverflowing)
+TEST (InlineMath, ExponentialOverflowsLikeTheLibraryAndStaysNormalBelow)
 {
-    EXPECT_EQ (inlinemath::exponential (1000.0f), inlinemath::exponential (88.0f));
-    EXPECT_TRUE (std::isfinite (inlinemath::exponential (1000.0f)));
-    EXPECT_EQ (inlinemath::exponential (-1000.0f), inlinemath::exponential (-87.0f));
-    EXPECT_GT (inlinemath::exponential (-1000.0f), 0.0f);
+    EXPECT_EQ (inlinemath::exponential (88.72f), std::exp (88.72f));
+    EXPECT_EQ (inlinemath::exponential (88.8f), std::numeric_limits<float>::infinity());
+    EXPECT_EQ (inlinemath::exponential (1e9f), std::numeric_limits<float>::infinity());
+    EXPECT_EQ (inlinemath::exponential (-1e9f), inlinemath::exponential (-87.0f));
+    EXPECT_GE (inlinemath::exponential (-1e9f), std::numeric_limits<float>::min());
 }
 
 TEST (InlineMath, NaturalLogStaysWithinOneUlpOfTheLibrary)

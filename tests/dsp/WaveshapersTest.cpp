@@ -77,7 +77,7 @@ TEST (Waveshapers, TubeCurveMatchesItsFormulaAwayFromTheWorkPoint)
     }
 }
 
-TEST (Waveshapers, HeldLoopsGiveTheSampleBySampleShapersBitForBit)
+TEST (Waveshapers, HeldLoopsGiveTheSampleBySampleShapers)
 {
     // Two input samples' coefficients, each held for four oversampled samples that include the
     // tube's work point, zeros of either sign and values far beyond the audio range.
@@ -99,9 +99,19 @@ TEST (Waveshapers, HeldLoopsGiveTheSampleBySampleShapersBitForBit)
         shapeHeldSamples (kind, held, coefficients, 2, 4);
         for (int k = 0; k < 8; ++k)
         {
-            const float expected = shapeSample (kind, input[k], coefficients[k / 4]);
-            EXPECT_EQ (inlinemath::bitsOf (held[k]), inlinemath::bitsOf (expected))
-                << "shaper " << (int) kind << ", sample " << k << ": " << held[k] << " vs " << expected;
+            // Vectorising must not change a bit; our exp and pow stay close to the library's.
+            float sameMath = 0.0f;
+            visitDriveShaper (kind,
+                              [&] (auto shaper)
+                              {
+                                  sameMath = shapeSample<decltype (shaper)::value, VectorisableMath> (input[k],
+                                                                                                     coefficients[k / 4]);
+                              });
+            EXPECT_EQ (inlinemath::bitsOf (held[k]), inlinemath::bitsOf (sameMath)) << "shaper " << (int) kind << ", sample " << k;
+
+            const float library = shapeSample (kind, input[k], coefficients[k / 4]);
+            EXPECT_NEAR (held[k], library, 1e-5f * std::max (1.0f, std::abs (library)))
+                << "shaper " << (int) kind << ", sample " << k;
         }
     }
 }
