@@ -480,7 +480,8 @@ void VelkaronAudioProcessor::evaluateSubBlock (const SubBlock& subBlock, const M
         {
             const auto index = (size_t) channel;
             const float transientDb = transientDetectors[index]->processSample (detectorFifos[index][(size_t) inputSample]);
-            evaluateInputSample (depths, switches, transientDb, position, stageCoefficients[index][(size_t) inputSample]);
+            evaluateInputSample (depths, switches, transientDb, position, coefficientCaches[index],
+                                 stageCoefficients[index][(size_t) inputSample]);
         }
     }
 }
@@ -590,14 +591,15 @@ void VelkaronAudioProcessor::addModulationTerms (float transientDb, const Modula
 }
 
 void VelkaronAudioProcessor::evaluateInputSample (const ModulationDepths& depths, const StageSwitches& switches,
-                                                  float transientDb, float position, StageCoefficients& coefficients)
+                                                  float transientDb, float position, CoefficientCache& cache,
+                                                  StageCoefficients& coefficients)
 {
-    const float transientGain = powerRatioFromDecibels (transientDb);
+    const float transientGain = cache.transientGain (transientDb);
 
     if (switches.tube)
-        evaluateTube (depths, transientDb, transientGain, position, coefficients);
+        evaluateTube (depths, transientDb, transientGain, position, cache, coefficients);
     else
-        evaluateTransistor (depths, switches, transientDb, transientGain, position, coefficients);
+        evaluateTransistor (depths, switches, transientDb, transientGain, position, cache, coefficients);
 
     if (switches.toneFilterOn)
     {
@@ -614,14 +616,14 @@ void VelkaronAudioProcessor::evaluateInputSample (const ModulationDepths& depths
 
 void VelkaronAudioProcessor::evaluateTransistor (const ModulationDepths& depths, const StageSwitches& switches,
                                                  float transientDb, float transientGain, float position,
-                                                 StageCoefficients& coefficients)
+                                                 CoefficientCache& cache, StageCoefficients& coefficients)
 {
     auto& shape = coefficients.transistor;
     const float drive = driveParam->get();
     const float driveModulation = transientDb * depths.driveModDepth;
 
-    shape.driveGain = powerRatioFromDecibels (transistorDriveDb.rampTo (20.0f * drive * drive, position) + driveModulation);
-    shape.foldGain = powerRatioFromDecibels (foldDriveDb.rampTo (20.9921f * drive * drive, position) + driveModulation);
+    shape.driveGain = cache.driveGain (transistorDriveDb.rampTo (20.0f * drive * drive, position) + driveModulation);
+    shape.foldGain = cache.foldGain (foldDriveDb.rampTo (20.9921f * drive * drive, position) + driveModulation);
 
     const float morph = morphAmount.rampTo (morphParam->get(), position);
     shape.morphMix = juce::jlimit (0.0f, 1.0f, morph + depths.morphModDepth * 0.5f * transientDb);
@@ -636,23 +638,24 @@ void VelkaronAudioProcessor::evaluateTransistor (const ModulationDepths& depths,
 }
 
 void VelkaronAudioProcessor::evaluateTube (const ModulationDepths& depths, float transientDb, float transientGain,
-                                           float position, StageCoefficients& coefficients)
+                                           float position, CoefficientCache& cache, StageCoefficients& coefficients)
 {
     const double bias = tubeBias.rampTo ((float) ((double) biasParam->get() * 0.25), position);
     const double biasModulation = 4.0 * ((double) biasModAmountParam->get() - 0.5) * 2.0 * ((double) transientGain + 0.005);
     const double workPointPosition = juce::jlimit (0.25, 1.0, biasModulation + (4.0 * bias + 0.25));
 
     const float drive = driveParam->get();
-    const float tubeGain = powerRatioFromDecibels (tubeDriveDb.rampTo (14.0f * drive * drive + 10.0f, position)
-                                                   + transientDb * depths.driveModDepth);
+    const float tubeGain = cache.tubeGain (tubeDriveDb.rampTo (14.0f * drive * drive + 10.0f, position)
+                                           + transientDb * depths.driveModDepth);
 
     const float morph = morphAmount.rampTo (morphParam->get(), position);
     const auto distortion = (float) juce::jlimit (
         0.375, 1.875, ((double) transientGain * depths.morphModDepth * 0.1 + morph + 0.25) * 1.5);
     const auto workPoint = (float) -(10.0 - (1.0 - workPointPosition) * 9.0);
 
-    coefficients.tubeFirst = TubeCurve (tubeGain, distortion, workPoint);
-    coefficients.tubeSecond = TubeCurve (1.0f, -distortion, workPoint);
+    cache.tubeCurves.update (tubeGain, distortion, workPoint);
+    coefficients.tubeFirst = cache.tubeCurves.getFirst();
+    coefficients.tubeSecond = cache.tubeCurves.getSecond();
     coefficients.tubeOutputGain = ((distortion - 0.375f) * 2.0f + 1.0f) * 0.65f;
 
     const float cutoff = driveFilterCutoff.rampTo (driveFilterCutParam->get(), position);

@@ -4,12 +4,14 @@
 
 #include "processor/BlockRamp.h"
 #include "processor/dsp/BiquadFilter.h"
+#include "processor/dsp/CachedPowerRatio.h"
 #include "processor/dsp/DriveShaper.h"
 #include "processor/dsp/FirDecimator.h"
 #include "processor/dsp/NonlinearTptFilter.h"
 #include "processor/dsp/PeakingFilter.h"
 #include "processor/dsp/PolyphaseInterpolator.h"
 #include "processor/dsp/TransientDetector.h"
+#include "processor/dsp/TubeCurveCache.h"
 #include "processor/dsp/Waveshapers.h"
 
 #include <array>
@@ -188,6 +190,13 @@ private:
         driven
     };
 
+    // One channel's exponentials of the previous input sample, reused while their inputs stay put.
+    struct CoefficientCache
+    {
+        CachedPowerRatio transientGain, driveGain, foldGain, tubeGain;
+        TubeCurveCache tubeCurves;
+    };
+
     // The drive model's steps in order: a shaper, the drive filter, another shaper.
     struct DriveRoute
     {
@@ -245,11 +254,12 @@ private:
     void evaluateSubBlock (const SubBlock& subBlock, const ModulationDepths& depths, const StageSwitches& switches);
     void addModulationTerms (float transientDb, const ModulationDepths& depths, ModulationSums& sums) const;
     void evaluateInputSample (const ModulationDepths& depths, const StageSwitches& switches, float transientDb,
-                              float position, StageCoefficients& coefficients);
+                              float position, CoefficientCache& cache, StageCoefficients& coefficients);
     void evaluateTransistor (const ModulationDepths& depths, const StageSwitches& switches, float transientDb,
-                             float transientGain, float position, StageCoefficients& coefficients);
+                             float transientGain, float position, CoefficientCache& cache,
+                             StageCoefficients& coefficients);
     void evaluateTube (const ModulationDepths& depths, float transientDb, float transientGain, float position,
-                       StageCoefficients& coefficients);
+                       CoefficientCache& cache, StageCoefficients& coefficients);
     ChannelStages channelStages();
     void saturateSampleBySample (ChannelStages& stages, const SubBlock& subBlock, const StageSwitches& switches,
                                  const DriveRoute& route);
@@ -270,6 +280,7 @@ private:
     void zeroDriveRamps();
 
     double preparedSampleRate = 44100.0;
+    std::array<CoefficientCache, numChannels> coefficientCaches;
 
     // Play head seen by the latest block (audio thread only).
     juce::AudioPlayHead* lastPlayHead = nullptr;
