@@ -516,35 +516,59 @@ void VelkaronAudioProcessor::saturateInPasses (ChannelStages& stages, const SubB
         forEachChannel ([&] (ChannelStage& stage)
                         { shapeHeldSamples (shaper, stage.samples, stage.coefficients, subBlock.length, factor); });
     };
-    const auto untuned = [] (ChannelStage&, const StageCoefficients&) {};
 
     forEachChannel ([&] (ChannelStage& stage) { std::copy (stage.samples, stage.samples + count, stage.drySamples); });
-    runFilterPass (stages, subBlock, untuned,
+    runFilterPass (stages, subBlock, leaveUntuned,
                    [] (ChannelStage& stage, float x, const StageCoefficients&) { return stage.boost.processSample (x); });
 
     shapePass (route.first);
-    if (route.filter != DriveFilterUse::none)
-        runFilterPass (stages, subBlock,
-                       [] (ChannelStage& stage, const StageCoefficients& coefficients)
-                       { tune (stage.driveFilter, coefficients.driveFilter); },
-                       [&] (ChannelStage& stage, float x, const StageCoefficients&)
-                       { return driveFilterStep (stage, x, route.filter, switches.driveFilterMix); });
+    runDriveFilterPass (stages, subBlock, switches, route);
     shapePass (route.second);
-
-    runFilterPass (stages, subBlock,
-                   [&] (ChannelStage& stage, const StageCoefficients& coefficients)
-                   {
-                       if (switches.toneFilterOn)
-                           tune (stage.toneFilter, coefficients.toneFilter);
-                   },
-                   [&] (ChannelStage& stage, float x, const StageCoefficients&)
-                   { return postFilterStep (stage, stage.highPass.processSample (x), switches); });
+    runOutputFilterPass (stages, subBlock, switches);
 
     forEachChannel ([&] (ChannelStage& stage)
                     {
                         stage.feedbackSample = outputClip (stage.samples[count - 1]);
                         mixHeldSamples (stage, subBlock.length, factor);
                     });
+}
+
+void VelkaronAudioProcessor::runDriveFilterPass (ChannelStages& stages, const SubBlock& subBlock,
+                                                 const StageSwitches& switches, const DriveRoute& route) const
+{
+    const float mix = switches.driveFilterMix;
+    const auto tuneDriveFilter = [] (ChannelStage& stage, const StageCoefficients& coefficients)
+    { tune (stage.driveFilter, coefficients.driveFilter); };
+
+    if (route.filter == DriveFilterUse::driven)
+        runFilterPass (stages, subBlock, tuneDriveFilter,
+                       [mix] (ChannelStage& stage, float x, const StageCoefficients&)
+                       { return blend (x, stage.driveFilter.processSampleDriven (x), mix); });
+    else if (route.filter == DriveFilterUse::plain)
+        runFilterPass (stages, subBlock, tuneDriveFilter,
+                       [mix] (ChannelStage& stage, float x, const StageCoefficients&)
+                       { return blend (x, stage.driveFilter.processSample (x), mix); });
+}
+
+void VelkaronAudioProcessor::runOutputFilterPass (ChannelStages& stages, const SubBlock& subBlock,
+                                                  const StageSwitches& switches) const
+{
+    if (! switches.toneFilterOn)
+    {
+        runFilterPass (stages, subBlock, leaveUntuned,
+                       [] (ChannelStage& stage, float x, const StageCoefficients&) { return stage.highPass.processSample (x); });
+        return;
+    }
+
+    const float mix = switches.toneFilterMix;
+    runFilterPass (stages, subBlock,
+                   [] (ChannelStage& stage, const StageCoefficients& coefficients)
+                   { tune (stage.toneFilter, coefficients.toneFilter); },
+                   [mix] (ChannelStage& stage, float x, const StageCoefficients&)
+                   {
+                       const float highPassed = stage.highPass.processSample (x);
+                       return blend (highPassed, stage.toneFilter.processSample (highPassed), mix);
+                   });
 }
 
 template <typename Tune, typename Step>
@@ -686,28 +710,23 @@ forcedinline float VelkaronAudioProcessor::saturate (ChannelStage& stage, float 
     x = stage.boost.processSample (x);
 
     x = shapeSample (route.first, x, coefficients);
-    if (route.filter != DriveFilterUse::none)
-        x = driveFilterStep (stage, x, route.filter, switches.driveFilterMix);
+    if (route.filter == DriveFilterUse::driven)
+        x = blend (x, stage.driveFilter.processSampleDriven (x), switches.driveFilterMix);
+    else if (route.filter == DriveFilterUse::plain)
+        x = blend (x, stage.driveFilter.processSample (x), switches.driveFilterMix);
     x = shapeSample (route.second, x, coefficients);
 
-    x = postFilterStep (stage, stage.highPass.processSample (x), switches);
+    x = stage.highPass.processSample (x);
+    if (switches.toneFilterOn)
+        x = blend (x, stage.toneFilter.processSample (x), switches.toneFilterMix);
+
     stage.feedbackSample = outputClip (x);
     return mixOutput (x, dry, coefficients.wetGain, coefficients.dryGain);
 }
 
-forcedinline float VelkaronAudioProcessor::driveFilterStep (ChannelStage& stage, float x, DriveFilterUse use,
-                                                            float filterMix)
+forcedinline float VelkaronAudioProcessor::blend (float x, float filtered, float filterMix)
 {
-    const float filtered = use == DriveFilterUse::driven ? stage.driveFilter.processSampleDriven (x)
-                                                         : stage.driveFilter.processSample (x);
     return (1.0f - filterMix) * x + filterMix * filtered;
-}
-
-forcedinline float VelkaronAudioProcessor::postFilterStep (ChannelStage& stage, float x, const StageSwitches& switches)
-{
-    if (! switches.toneFilterOn)
-        return x;
-    return (1.0f - switches.toneFilterMix) * x + switches.toneFilterMix * stage.toneFilter.processSample (x);
 }
 
 forcedinline float VelkaronAudioProcessor::mixOutput (float wet, float dry, float wetGain, float dryGain)

@@ -265,15 +265,21 @@ private:
                                  const DriveRoute& route);
     void saturateInPasses (ChannelStages& stages, const SubBlock& subBlock, const StageSwitches& switches,
                            const DriveRoute& route);
+    void runDriveFilterPass (ChannelStages& stages, const SubBlock& subBlock, const StageSwitches& switches,
+                             const DriveRoute& route) const;
+    // The 20 Hz high-pass and, when on, the post filter.
+    void runOutputFilterPass (ChannelStages& stages, const SubBlock& subBlock, const StageSwitches& switches) const;
     // Runs step over every oversampled sample, tuning each channel first at every input sample.
     template <typename Tune, typename Step>
     void runFilterPass (ChannelStages& stages, const SubBlock& subBlock, Tune&& tuneChannel, Step&& step) const;
     static void mixHeldSamples (ChannelStage& stage, int numInputSamples, int factor);
     static void tune (NonlinearTptFilter& filter, const FilterSettings& settings);
+    // For passes through filters that are not retuned per input sample.
+    static void leaveUntuned (ChannelStage&, const StageCoefficients&) {}
     static float saturate (ChannelStage& stage, float x, const StageCoefficients& coefficients,
                            const StageSwitches& switches, const DriveRoute& route);
-    static float driveFilterStep (ChannelStage& stage, float x, DriveFilterUse use, float filterMix);
-    static float postFilterStep (ChannelStage& stage, float x, const StageSwitches& switches);
+    // x mixed with its filtered self, as the drive filter and the post filter are.
+    static float blend (float x, float filtered, float filterMix);
     static float mixOutput (float wet, float dry, float wetGain, float dryGain);
     void retuneChannel (int channel, float hostRate, float oversampledRate);
     void clearFifos();
