@@ -60,9 +60,15 @@ float TransientDetector::processSample (float x)
 
     const bool fastLeads = fast >= slow;
     const float weight = fastLeads ? punchWeight : bodyWeight;
+    // A knob at its centre weighs the lead by zero: no logarithms needed.
+    if (weight == 0.0f)
+    {
+        lastGainDb = 0.0f;
+        return lastGainDb;
+    }
+
     const float leadDb = fastLeads ? 10.0f * fastLog10 (fast) - 10.0f * fastLog10 (slow)
                                    : 10.0f * fastLog10 (slow) - 10.0f * fastLog10 (fast);
-
-    lastGainDb = weight == 0.0f ? 0.0f : weight * leadDb;
+    lastGainDb = weight * leadDb;
     return lastGainDb;
 }
