@@ -91,6 +91,7 @@ inline void shapeHeldSamples (DriveShaper kind, float* samples, const StageCoeff
                       {
                           for (int inputSample = 0; inputSample < numInputSamples; ++inputSample)
                           {
+                              // A copy: the samples written cannot alias it, so it stays in registers.
                               const StageCoefficients held = coefficients[inputSample];
                               float* group = samples + inputSample * factor;
                               for (int k = 0; k < factor; ++k)
