@@ -17,9 +17,6 @@ using SliderAttachment = juce::AudioProcessorValueTreeState::SliderAttachment;
 
 const juce::Colour backgroundColour { 0xff0c353e };
 const juce::Colour bottomBarColour { 0xff092a31 };
-const juce::Colour accentColour { 0xffffaa31 };
-const juce::Colour redColour { 0xffff314e };
-const juce::Colour blueColour { 0xff80d3e8 };
 
 constexpr int saveDialogFlags = juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::canSelectFiles
                                 | juce::FileBrowserComponent::warnAboutOverwriting;
@@ -71,8 +68,7 @@ VelkaronAudioProcessorEditor::VelkaronAudioProcessorEditor (VelkaronAudioProcess
     // The attachments come before any listener, so their first updates reach no handler.
     createAttachedKnobs();
     sceneXml = SceneDescription::parseEmbeddedScene();
-    setLookAndFeelColours();
-    juce::LookAndFeel::setDefaultLookAndFeel (&velkaronLookAndFeel);
+    juce::LookAndFeel::setDefaultLookAndFeel (&knobLookAndFeels.velkaronLookAndFeel);
     createDisplays();
 
     presetBrowser = std::make_unique<PresetBrowser> (processorRef.presetURL);
@@ -145,18 +141,6 @@ void VelkaronAudioProcessorEditor::createAttachedKnobs()
     createKnob (feedbackSlider, "feedbackParam");
     createKnob (mixSlider, "mixParam");
     createKnob (volumeSlider, "volumeParam");
-}
-
-void VelkaronAudioProcessorEditor::setLookAndFeelColours()
-{
-    const std::pair<juce::LookAndFeel*, juce::Colour> colours[] = {
-        { &velkaronLookAndFeel, accentColour },         { &bipolarLookAndFeel, accentColour },
-        { &bipolarSmallKnobLookAndFeel, accentColour }, { &velkaronRedLookAndFeel, redColour },
-        { &bipolarSmallKnobRedLookAndFeel, redColour }, { &bipolarBlueLookAndFeel, blueColour },
-    };
-
-    for (const auto& [lookAndFeel, colour] : colours)
-        lookAndFeel->setColour (juce::Slider::rotarySliderFillColourId, colour);
 }
 
 void VelkaronAudioProcessorEditor::createDisplays()
@@ -251,33 +235,34 @@ void VelkaronAudioProcessorEditor::wireControls()
 
     // Also the order of the children: later ones lie above earlier ones.
     const Wiring wiring[] = {
-        { *punchSlider, scene ("punchSlider"), &bipolarLookAndFeel },
-        { *bodySlider, scene ("bodySlider"), &bipolarLookAndFeel },
-        { *transientShaperSpeedSlider, scene ("transientShaperSpeedSlider"), &smallKnobLookAndFeel },
-        { *transientShaperCharacterSlider, scene ("transientShaperCharacterSlider"), &smallKnobLookAndFeel },
+        { *punchSlider, scene ("punchSlider"), &knobLookAndFeels.bipolarLookAndFeel },
+        { *bodySlider, scene ("bodySlider"), &knobLookAndFeels.bipolarLookAndFeel },
+        { *transientShaperSpeedSlider, scene ("transientShaperSpeedSlider"), &knobLookAndFeels.smallKnobLookAndFeel },
+        { *transientShaperCharacterSlider, scene ("transientShaperCharacterSlider"),
+          &knobLookAndFeels.smallKnobLookAndFeel },
         { *sideChainExtButton, scene ("sideChainExtButton"), nullptr },
-        { *boostFreqSlider, scene ("boostFreqSlider"), &velkaronRedLookAndFeel },
-        { *boostAmountSlider, scene ("boostAmountSlider"), &bipolarSmallKnobRedLookAndFeel },
-        { *driveSlider, PluginConstants::driveTooltip, &mainKnobLookAndFeel },
-        { *driveModelSlider, PluginConstants::driveModelTooltip, &velkaronLookAndFeel },
-        { *driveModAmountSlider, scene ("driveModAmountSlider"), &bipolarBlueLookAndFeel },
-        { *bypassDriveButton, scene ("bypassDriveButton"), &velkaronLookAndFeel },
-        { *morphSlider, scene ("morphSlider"), &sliderWithModLookAndFeel },
-        { *enablePuncher2Button, scene ("enablePuncher2Button"), &velkaronLookAndFeel },
-        { *morphModAmountSlider, scene ("morphModAmountSlider"), &bipolarSmallKnobLookAndFeel },
-        { *biasSlider, scene ("biasSlider"), &sliderWithModLookAndFeel },
-        { *biasModAmountSlider, scene ("biasModAmountSlider"), &bipolarSmallKnobLookAndFeel },
-        { *driveFilterCutSlider, scene ("driveFilterCutSlider"), &smallKnobLookAndFeel },
-        { *driveFilterResSlider, scene ("driveFilterResSlider"), &smallKnobLookAndFeel },
-        { *driveFilterMixSlider, scene ("driveFilterMixSlider"), &smallKnobLookAndFeel },
-        { *toneFilterCutSlider, scene ("toneFilterCutSlider"), &sliderWithModLookAndFeel },
-        { *toneFilterCutModSlider, scene ("toneFilterCutModSlider"), &bipolarSmallKnobLookAndFeel },
-        { *toneFilterResSlider, scene ("toneFilterResSlider"), &smallKnobLookAndFeel },
-        { *toneFilterMixSlider, scene ("toneFilterMixSlider"), &smallKnobLookAndFeel },
-        { *toneFilterOnOffButton, scene ("toneFilterOnOffButton"), &velkaronLookAndFeel },
-        { *feedbackSlider, scene ("feedbackSlider"), &smallKnobLookAndFeel },
-        { *mixSlider, scene ("mixSlider"), &smallKnobLookAndFeel },
-        { *volumeSlider, scene ("volumeSlider"), &velkaronLookAndFeel },
+        { *boostFreqSlider, scene ("boostFreqSlider"), &knobLookAndFeels.velkaronRedLookAndFeel },
+        { *boostAmountSlider, scene ("boostAmountSlider"), &knobLookAndFeels.bipolarSmallKnobRedLookAndFeel },
+        { *driveSlider, PluginConstants::driveTooltip, &knobLookAndFeels.mainKnobLookAndFeel },
+        { *driveModelSlider, PluginConstants::driveModelTooltip, &knobLookAndFeels.velkaronLookAndFeel },
+        { *driveModAmountSlider, scene ("driveModAmountSlider"), &knobLookAndFeels.bipolarBlueLookAndFeel },
+        { *bypassDriveButton, scene ("bypassDriveButton"), &knobLookAndFeels.velkaronLookAndFeel },
+        { *morphSlider, scene ("morphSlider"), &knobLookAndFeels.sliderWithModLookAndFeel },
+        { *enablePuncher2Button, scene ("enablePuncher2Button"), &knobLookAndFeels.velkaronLookAndFeel },
+        { *morphModAmountSlider, scene ("morphModAmountSlider"), &knobLookAndFeels.bipolarSmallKnobLookAndFeel },
+        { *biasSlider, scene ("biasSlider"), &knobLookAndFeels.sliderWithModLookAndFeel },
+        { *biasModAmountSlider, scene ("biasModAmountSlider"), &knobLookAndFeels.bipolarSmallKnobLookAndFeel },
+        { *driveFilterCutSlider, scene ("driveFilterCutSlider"), &knobLookAndFeels.smallKnobLookAndFeel },
+        { *driveFilterResSlider, scene ("driveFilterResSlider"), &knobLookAndFeels.smallKnobLookAndFeel },
+        { *driveFilterMixSlider, scene ("driveFilterMixSlider"), &knobLookAndFeels.smallKnobLookAndFeel },
+        { *toneFilterCutSlider, scene ("toneFilterCutSlider"), &knobLookAndFeels.sliderWithModLookAndFeel },
+        { *toneFilterCutModSlider, scene ("toneFilterCutModSlider"), &knobLookAndFeels.bipolarSmallKnobLookAndFeel },
+        { *toneFilterResSlider, scene ("toneFilterResSlider"), &knobLookAndFeels.smallKnobLookAndFeel },
+        { *toneFilterMixSlider, scene ("toneFilterMixSlider"), &knobLookAndFeels.smallKnobLookAndFeel },
+        { *toneFilterOnOffButton, scene ("toneFilterOnOffButton"), &knobLookAndFeels.velkaronLookAndFeel },
+        { *feedbackSlider, scene ("feedbackSlider"), &knobLookAndFeels.smallKnobLookAndFeel },
+        { *mixSlider, scene ("mixSlider"), &knobLookAndFeels.smallKnobLookAndFeel },
+        { *volumeSlider, scene ("volumeSlider"), &knobLookAndFeels.velkaronLookAndFeel },
     };
 
     for (const auto& [control, tooltip, lookAndFeel] : wiring)

@@ -1,17 +1,11 @@
 #pragma once
 
 #include "editor/AboutScene.h"
-#include "editor/BipolarLookAndFeel.h"
-#include "editor/BipolarSmallKnobLookAndFeel.h"
 #include "editor/HorizontalParameterSlider.h"
-#include "editor/MainKnobLookAndFeel.h"
+#include "editor/KnobLookAndFeels.h"
 #include "editor/ParameterSlider.h"
 #include "editor/PresetBrowser.h"
-#include "editor/SliderBiWithModLookAndFeel.h"
-#include "editor/SliderWithModLookAndFeel.h"
-#include "editor/SmallKnobLookAndFeel.h"
 #include "editor/ToggleParameterSlider.h"
-#include "editor/VelkaronLookAndFeel.h"
 #include "editor/ZorButton.h"
 #include "editor/ZorDisplay.h"
 #include "editor/ZorSVGButton.h"
@@ -60,16 +54,7 @@ public:
     std::shared_ptr<ZorDisplay> valueDisplay;
     std::shared_ptr<ZorDisplay> messageDisplay;
 
-    VelkaronLookAndFeel velkaronLookAndFeel;
-    VelkaronLookAndFeel velkaronRedLookAndFeel;
-    BipolarLookAndFeel bipolarLookAndFeel;
-    BipolarLookAndFeel bipolarBlueLookAndFeel;
-    BipolarSmallKnobLookAndFeel bipolarSmallKnobLookAndFeel;
-    BipolarSmallKnobLookAndFeel bipolarSmallKnobRedLookAndFeel;
-    SmallKnobLookAndFeel smallKnobLookAndFeel;
-    SliderWithModLookAndFeel sliderWithModLookAndFeel;
-    SliderBiWithModLookAndFeel sliderBiWithModLookAndFeel;
-    MainKnobLookAndFeel mainKnobLookAndFeel;
+    KnobLookAndFeels knobLookAndFeels;
 
     VelkaronAudioProcessor& processorRef;
 
@@ -145,7 +130,6 @@ private:
     };
 
     void createAttachedKnobs();
-    void setLookAndFeelColours();
     void createDisplays();
     void createSelfBoundControls();
     void wireControls();

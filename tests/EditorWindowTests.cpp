@@ -231,14 +231,14 @@ TEST_F (EditorWindowTest, AboutButtonShowsAndHidesTheAboutScreenBelowItself)
 TEST_F (EditorWindowTest, TheEditorsLookAndFeelIsTheDefaultOnlyWhileItLives)
 {
     auto& first = openEditor();
-    EXPECT_EQ (&juce::LookAndFeel::getDefaultLookAndFeel(), &first.velkaronLookAndFeel);
+    EXPECT_EQ (&juce::LookAndFeel::getDefaultLookAndFeel(), &first.knobLookAndFeels.velkaronLookAndFeel);
 
     editor.reset();
     auto& framework = juce::LookAndFeel::getDefaultLookAndFeel();
     EXPECT_EQ (dynamic_cast<VelkaronLookAndFeel*> (&framework), nullptr);
 
     auto& second = openEditor();
-    EXPECT_EQ (&juce::LookAndFeel::getDefaultLookAndFeel(), &second.velkaronLookAndFeel);
+    EXPECT_EQ (&juce::LookAndFeel::getDefaultLookAndFeel(), &second.knobLookAndFeels.velkaronLookAndFeel);
 }
 
 TEST_F (EditorWindowTest, PresetMessagesReachTheOpenEditorsMessageDisplay)

@@ -33,15 +33,8 @@ juce::String fileNameFor (const juce::String& label)
 WidgetGallery::WidgetGallery (const juce::File& outputFolder)
     : folder (outputFolder)
 {
-    velkaronLookAndFeel.setColour (juce::Slider::rotarySliderFillColourId, juce::Colour (0xffffaa31));
-    velkaronRedLookAndFeel.setColour (juce::Slider::rotarySliderFillColourId, juce::Colour (0xffff314e));
-    bipolarLookAndFeel.setColour (juce::Slider::rotarySliderFillColourId, juce::Colour (0xffffaa31));
-    bipolarBlueLookAndFeel.setColour (juce::Slider::rotarySliderFillColourId, juce::Colour (0xff80d3e8));
-    bipolarSmallKnobLookAndFeel.setColour (juce::Slider::rotarySliderFillColourId, juce::Colour (0xffffaa31));
-    bipolarSmallKnobRedLookAndFeel.setColour (juce::Slider::rotarySliderFillColourId, juce::Colour (0xffff314e));
-
     // As in the editor: every text is set in the embedded font.
-    juce::LookAndFeel::setDefaultLookAndFeel (&velkaronLookAndFeel);
+    juce::LookAndFeel::setDefaultLookAndFeel (&knobLookAndFeels.velkaronLookAndFeel);
 }
 
 WidgetGallery::~WidgetGallery()
@@ -101,15 +94,15 @@ void WidgetGallery::renderKnobs()
     };
 
     const Knob knobs[] = {
-        { "knob_velkaron", velkaronLookAndFeel, 60, false },
-        { "knob_velkaronRed", velkaronRedLookAndFeel, 60, false },
-        { "knob_bipolar", bipolarLookAndFeel, 60, false },
-        { "knob_bipolarBlue", bipolarBlueLookAndFeel, 60, false },
-        { "knob_bipolarSmall", bipolarSmallKnobLookAndFeel, 44, false },
-        { "knob_bipolarSmallRed", bipolarSmallKnobRedLookAndFeel, 44, false },
-        { "knob_small", smallKnobLookAndFeel, 44, false },
-        { "knob_sliderWithMod", sliderWithModLookAndFeel, 60, true },
-        { "knob_sliderBiWithMod", sliderBiWithModLookAndFeel, 60, true },
+        { "knob_velkaron", knobLookAndFeels.velkaronLookAndFeel, 60, false },
+        { "knob_velkaronRed", knobLookAndFeels.velkaronRedLookAndFeel, 60, false },
+        { "knob_bipolar", knobLookAndFeels.bipolarLookAndFeel, 60, false },
+        { "knob_bipolarBlue", knobLookAndFeels.bipolarBlueLookAndFeel, 60, false },
+        { "knob_bipolarSmall", knobLookAndFeels.bipolarSmallKnobLookAndFeel, 44, false },
+        { "knob_bipolarSmallRed", knobLookAndFeels.bipolarSmallKnobRedLookAndFeel, 44, false },
+        { "knob_small", knobLookAndFeels.smallKnobLookAndFeel, 44, false },
+        { "knob_sliderWithMod", knobLookAndFeels.sliderWithModLookAndFeel, 60, true },
+        { "knob_sliderBiWithMod", knobLookAndFeels.sliderBiWithModLookAndFeel, 60, true },
     };
 
     for (const auto& knob : knobs)
@@ -148,7 +141,7 @@ void WidgetGallery::renderDriveKnob()
                                 &host.parameter ("bypassDriveParam"), &host.parameter ("driveModelParam"));
     knob.stopTimer();
     knob.setSize (240, 240);
-    knob.setLookAndFeel (&mainKnobLookAndFeel);
+    knob.setLookAndFeel (&knobLookAndFeels.mainKnobLookAndFeel);
 
     for (const auto& face : faces)
     {
@@ -166,7 +159,7 @@ void WidgetGallery::renderModelSwitch()
     HorizontalParameterSlider modelSwitch (&host.parameter ("driveModelParam"));
     modelSwitch.stopTimer();
     modelSwitch.setSize (60, 20);
-    modelSwitch.setLookAndFeel (&velkaronLookAndFeel);
+    modelSwitch.setLookAndFeel (&knobLookAndFeels.velkaronLookAndFeel);
 
     std::vector<State> states;
 

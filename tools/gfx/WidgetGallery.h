@@ -1,13 +1,7 @@
 #pragma once
 
 #include "ParameterHost.h"
-#include "editor/BipolarLookAndFeel.h"
-#include "editor/BipolarSmallKnobLookAndFeel.h"
-#include "editor/MainKnobLookAndFeel.h"
-#include "editor/SliderBiWithModLookAndFeel.h"
-#include "editor/SliderWithModLookAndFeel.h"
-#include "editor/SmallKnobLookAndFeel.h"
-#include "editor/VelkaronLookAndFeel.h"
+#include "editor/KnobLookAndFeels.h"
 
 #include <JuceHeader.h>
 
@@ -53,14 +47,5 @@ private:
     bool allWritten = true;
     ParameterHost host;
 
-    VelkaronLookAndFeel velkaronLookAndFeel;
-    VelkaronLookAndFeel velkaronRedLookAndFeel;
-    BipolarLookAndFeel bipolarLookAndFeel;
-    BipolarLookAndFeel bipolarBlueLookAndFeel;
-    BipolarSmallKnobLookAndFeel bipolarSmallKnobLookAndFeel;
-    BipolarSmallKnobLookAndFeel bipolarSmallKnobRedLookAndFeel;
-    SmallKnobLookAndFeel smallKnobLookAndFeel;
-    SliderWithModLookAndFeel sliderWithModLookAndFeel;
-    SliderBiWithModLookAndFeel sliderBiWithModLookAndFeel;
-    MainKnobLookAndFeel mainKnobLookAndFeel;
+    KnobLookAndFeels knobLookAndFeels;
 };
