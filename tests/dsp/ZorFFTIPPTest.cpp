@@ -124,26 +124,36 @@ TEST_P (ZorFFTIPPOrders, InverseFromThePackedLayoutIsDividedByN)
 
 INSTANTIATE_TEST_SUITE_P (EveryOrder, ZorFFTIPPOrders, testing::Range (1, maxOrder + 1));
 
-// Hosts create plug-in instances on several threads at once.
-TEST (ZorFFTIPP, PlansOnSeveralThreadsAtOnce)
+// Hosts create plug-in instances on several threads at once, and the instances then run
+// the same shared plans side by side on their own arrays.
+TEST (ZorFFTIPP, PlansAndTransformsOnSeveralThreadsAtOnce)
 {
+    constexpr int order = 10;
+    constexpr int size = 1 << order;
+    const auto signal = dsptest::randomSignal (size, 77);
     std::atomic<int> wrongTransforms{ 0 };
+    std::vector<std::vector<float>> spectra (8);
     std::vector<std::thread> threads;
 
-    for (int t = 0; t < 8; ++t)
+    for (auto& spectrum : spectra)
         threads.emplace_back (
-            [&wrongTransforms]
+            [&wrongTransforms, &spectrum, &signal]
             {
                 for (int repeat = 0; repeat < 4; ++repeat)
                 {
-                    ZorFFTIPP fft (10);
-                    auto impulse = platform::allocateFloats (1024);
-                    std::fill (impulse.get(), impulse.get() + 1024, 0.0f);
+                    ZorFFTIPP fft (order);
+                    auto impulse = platform::allocateFloats (size);
+                    std::fill (impulse.get(), impulse.get() + size, 0.0f);
                     impulse[0] = 1.0f;
                     fft.forward (impulse.get());
 
                     if (fft.getPacked()[0] != 1.0f || fft.getPacked()[1] != 1.0f)
                         ++wrongTransforms;
+
+                    auto source = platform::allocateFloats (size);
+                    std::copy (signal.begin(), signal.end(), source.get());
+                    fft.forward (source.get());
+                    spectrum.assign (fft.getPacked(), fft.getPacked() + size);
                 }
             });
 
@@ -151,6 +161,15 @@ TEST (ZorFFTIPP, PlansOnSeveralThreadsAtOnce)
         thread.join();
 
     EXPECT_EQ (wrongTransforms.load(), 0);
+
+    ZorFFTIPP reference (order);
+    auto source = platform::allocateFloats (size);
+    std::copy (signal.begin(), signal.end(), source.get());
+    reference.forward (source.get());
+
+    for (const auto& spectrum : spectra)
+        for (int i = 0; i < size; ++i)
+            ASSERT_EQ (spectrum[static_cast<std::size_t> (i)], reference.getPacked()[i]) << "element " << i;
 }
 
 TEST (ZorFFTIPP, InitClearsTheSpectra)
