@@ -132,7 +132,10 @@ public:
     PerChannel<BiquadFilter> oversampledHighPass;
     PerChannel<TransientDetector> transientDetectors;
 
-    static constexpr int oversampledBufferSize = 32768;
+    // One upsampled sub-block at the largest factor (32 x 8 samples): what the interpolator
+    // writes at most, since it cannot be prepared for longer sub-blocks.
+    static constexpr int oversampledBufferSize = PolyphaseInterpolator::maxBlockSize * maxOversamplingFactor;
+    static_assert (maxOversamplingFactor <= FirDecimator::maxFactor, "the decimators are sized for every factor in use");
     std::vector<std::unique_ptr<float[]>> oversampledBuffers;
 
     int subBlockSize = 32;

@@ -1,5 +1,7 @@
 #include "processor/dsp/FftConvolver.h"
 
+#include "processor/dsp/CapacityCheck.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -13,21 +15,27 @@ int orderFor (int resultLength)
 }
 } // namespace
 
-FftConvolver::FftConvolver (int signalLength, int kernelLength)
-    : spectrumA (platform::allocateComplex (capacity)),
+FftConvolver::FftConvolver (int maxSignalLength, int maxKernelLength)
+    : maxOrder (orderFor (maxSignalLength + maxKernelLength - 1)),
+      capacity (1 << maxOrder),
+      fft (maxOrder),
+      spectrumA (platform::allocateComplex (capacity)),
       spectrumB (platform::allocateComplex (capacity)),
       product (platform::allocateComplex (capacity)),
       signalBuffer (platform::allocateFloats (capacity)),
-      kernelBuffer (platform::allocateFloats (capacity))
+      kernelBuffer (platform::allocateFloats (capacity)),
+      order (maxOrder),
+      fftSize (capacity)
 {
     platform::zero (signalBuffer.get(), capacity);
     platform::zero (kernelBuffer.get(), capacity);
-    resize (signalLength, kernelLength);
 }
 
 void FftConvolver::resize (int signalLength, int kernelLength)
 {
-    const int usedSize = 1 << orderFor (signalLength + kernelLength - 1);
+    const int usedOrder = orderFor (signalLength + kernelLength - 1);
+    checkCapacity (usedOrder <= maxOrder, "FftConvolver: the convolution length");
+    const int usedSize = 1 << usedOrder;
     platform::zero (signalBuffer.get(), usedSize);
     platform::zero (kernelBuffer.get(), usedSize);
     kernelSpectrumLength = 0;
@@ -39,6 +47,7 @@ void FftConvolver::convolve (const float* signal, float* out, const float* kerne
     const int newOrder = orderFor (resultLength);
     if (newOrder != order)
     {
+        checkCapacity (newOrder <= maxOrder, "FftConvolver: the convolution length");
         order = newOrder;
         fftSize = 1 << order;
         fft.init (order);

@@ -4,16 +4,16 @@
 #include "processor/dsp/ZorFFTIPP.h"
 
 // Linear convolution by real FFTs of the smallest power-of-two length above
-// n + m - 1. All memory is allocated by the constructor for the largest order,
-// so convolve allocates nothing.
+// n + m - 1. All memory is allocated by the constructor, sized for the largest
+// convolution it is made for, so convolve allocates nothing.
 class FftConvolver
 {
 public:
-    static constexpr int maxOrder = 19;
-    static constexpr int capacity = 1 << maxOrder;
-
-    // Signal length n and kernel length m; n + m - 1 must stay below 2^19.
-    FftConvolver (int signalLength, int kernelLength);
+    // Sized for signals of up to maxSignalLength samples and kernels of up to
+    // maxKernelLength taps: every buffer holds the 2^maxOrder values that the
+    // transform of such a convolution needs. Asking for a longer convolution
+    // later stops the program (see CapacityCheck.h).
+    FftConvolver (int maxSignalLength, int maxKernelLength);
 
     // Clears the sample buffers as far as convolutions of these lengths use them.
     void resize (int signalLength, int kernelLength);
@@ -24,14 +24,16 @@ public:
 private:
     void transformToHalfSpectrum (const float* source, platform::ComplexFloat* spectrum);
 
-    ZorFFTIPP fft{ maxOrder };
+    const int maxOrder;
+    const int capacity;
+    ZorFFTIPP fft;
     platform::AlignedArray<platform::ComplexFloat> spectrumA;
     platform::AlignedArray<platform::ComplexFloat> spectrumB;
     platform::AlignedArray<platform::ComplexFloat> product;
     platform::AlignedArray<float> signalBuffer;
     platform::AlignedArray<float> kernelBuffer;
-    int order = maxOrder;
-    int fftSize = capacity;
+    int order;
+    int fftSize;
     // Length of the kernel whose spectrum spectrumB holds; 0 when it holds none.
     int kernelSpectrumLength = 0;
 };

@@ -1,16 +1,21 @@
 #include "processor/dsp/FirDecimator.h"
 
+#include "processor/dsp/CapacityCheck.h"
+
 #include <algorithm>
+#include <cassert>
 
 FirDecimator::FirDecimator()
     : convolutionOut (static_cast<std::size_t> (maxConvolutionLength), 0.0f),
       overlap (static_cast<std::size_t> (maxConvolutionLength), 0.0f),
-      convolver (maxInputLength, kernel.length())
+      convolver (maxInputLength, OversamplingKernel::maxLength)
 {
 }
 
 void FirDecimator::prepare (int newFactor, int newTapsPerPhase, int newBlockSize)
 {
+    checkCapacity (newFactor <= maxFactor, "FirDecimator: the factor");
+    checkCapacity (newBlockSize <= maxBlockSize, "FirDecimator: the block size");
     factor = newFactor;
     tapsPerPhase = newTapsPerPhase;
     kernel.setUseFixedKernels (true);
@@ -28,6 +33,7 @@ void FirDecimator::updateKernel()
 
 void FirDecimator::decimate (const float* oversampled, float* out, int numOutputSamples)
 {
+    assert (numOutputSamples <= blockSize);
     const int inputLength = numOutputSamples * factor;
     const int tailLength = kernel.length() - 1;
     const int convolutionLength = inputLength + tailLength;

@@ -10,12 +10,17 @@
 class FirDecimator
 {
 public:
-    static constexpr int maxInputLength = 32768;
-    static constexpr int maxConvolutionLength = 32840;
+    // Sized for the chain's sub-blocks: 32 output samples from up to 8x as many, filtered
+    // by kernels of up to OversamplingKernel::maxLength taps.
+    static constexpr int maxBlockSize = 32;
+    static constexpr int maxFactor = OversamplingKernel::maxFactor;
+    static constexpr int maxInputLength = maxBlockSize * maxFactor;
+    static constexpr int maxConvolutionLength = maxInputLength + OversamplingKernel::maxLength - 1;
 
     FirDecimator();
 
-    // Restarts the filter for blocks of blockSize output samples.
+    // Restarts the filter for blocks of blockSize output samples; blockSize and factor
+    // may not exceed maxBlockSize and maxFactor.
     void prepare (int factor, int tapsPerPhase, int blockSize);
     void setUseFixedKernels (bool shouldUseFixedKernels) { kernel.setUseFixedKernels (shouldUseFixedKernels); }
     void updateKernel();
@@ -34,7 +39,7 @@ private:
     OversamplingKernel kernel{ OversamplingKernel::Role::decimator };
     int factor = 8;
     int tapsPerPhase = 9;
-    int blockSize = 512;
+    int blockSize = maxBlockSize;
     std::vector<float> convolutionOut;
     // Sums of convolutions not yet output; past the kernel length - 1 it is zero
     // between calls.

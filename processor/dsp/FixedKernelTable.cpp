@@ -1,5 +1,7 @@
 #include "processor/dsp/FixedKernelTable.h"
 
+#include "processor/dsp/OversamplingKernel.h"
+
 #include <array>
 #include <cstddef>
 
@@ -35,6 +37,9 @@ constexpr auto kernel8x9 = mirrored<37> ({
     0.0487326421f,   0.0629456937f,   0.0760703385f,   0.0872844532f,    0.0958666727f,    0.101254739f,
     0.10309156f,
 });
+
+static_assert (kernel4x9.size() <= OversamplingKernel::maxLength && kernel8x9.size() <= OversamplingKernel::maxLength,
+               "the oversampling filters are sized for the kernels of the table");
 
 // The 8x gains are chosen so that switching between 4x and 8x changes aliasing,
 // not level: at 8x the interpolator's mean per-phase DC gain (about 1.2194) and

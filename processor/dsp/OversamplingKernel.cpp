@@ -1,5 +1,6 @@
 #include "processor/dsp/OversamplingKernel.h"
 
+#include "processor/dsp/CapacityCheck.h"
 #include "processor/dsp/FixedKernelTable.h"
 #include "processor/dsp/WindowedSincKernel.h"
 
@@ -19,6 +20,7 @@ void OversamplingKernel::update (int factor, int tapsPerPhase, int designTaps)
     }
 
     kernelLength = tapsPerPhase * factor + 1;
+    checkCapacity (kernelLength <= maxLength, "OversamplingKernel: the designed kernel length");
     designedKernel = designWindowedSincKernel (kernelLength, designTaps);
     coefficients = designedKernel.get();
 }

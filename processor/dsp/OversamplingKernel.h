@@ -13,6 +13,13 @@ public:
         decimator
     };
 
+    // The largest factor and taps per phase the oversampling filters are sized for: the
+    // processor's 8x with 9 taps per phase. A designed kernel has tapsPerPhase * factor + 1
+    // taps, so within them none is longer than maxLength, nor is any kernel of the table.
+    static constexpr int maxFactor = 8;
+    static constexpr int maxTapsPerPhase = 9;
+    static constexpr int maxLength = maxTapsPerPhase * maxFactor + 1;
+
     // The fixed (8, 9) kernel with gain 1; preparing the filter applies the table's gain.
     explicit OversamplingKernel (Role role);
 

@@ -1,6 +1,9 @@
 #include "processor/dsp/PolyphaseInterpolator.h"
 
+#include "processor/dsp/CapacityCheck.h"
+
 #include <algorithm>
+#include <cassert>
 
 PolyphaseInterpolator::PolyphaseInterpolator()
     : history (static_cast<std::size_t> (maxTapsPerPhase + maxBlockSize), 0.0f),
@@ -10,6 +13,8 @@ PolyphaseInterpolator::PolyphaseInterpolator()
 
 void PolyphaseInterpolator::prepare (int newFactor, int newTapsPerPhase, int newBlockSize)
 {
+    checkCapacity (newTapsPerPhase <= maxTapsPerPhase, "PolyphaseInterpolator: the taps per phase");
+    checkCapacity (newBlockSize <= maxBlockSize, "PolyphaseInterpolator: the block size");
     factor = newFactor;
     tapsPerPhase = newTapsPerPhase;
     kernel.setUseFixedKernels (true);
@@ -66,6 +71,7 @@ void PolyphaseInterpolator::computePhase (int phase, int firstGroup, int groups,
 
 void PolyphaseInterpolator::process (const float* input, float* output, int numInputSamples)
 {
+    assert (numInputSamples <= blockSize);
     float* window = history.data();
     std::copy (input, input + numInputSamples, window + tapsPerPhase);
 

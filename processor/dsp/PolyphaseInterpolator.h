@@ -10,13 +10,15 @@
 class PolyphaseInterpolator
 {
 public:
-    static constexpr int maxTapsPerPhase = 9;
-    static constexpr int maxBlockSize = 4096;
+    // Sized for the chain's sub-blocks of 32 input samples and the kernels' taps per phase.
+    static constexpr int maxTapsPerPhase = OversamplingKernel::maxTapsPerPhase;
+    static constexpr int maxBlockSize = 32;
 
     PolyphaseInterpolator();
 
     // Restarts the filter for blocks of blockSize input samples; the first
-    // T - H groups of output after it stay silent.
+    // T - H groups of output after it stay silent. tapsPerPhase and blockSize may
+    // not exceed maxTapsPerPhase and maxBlockSize.
     void prepare (int factor, int tapsPerPhase, int blockSize);
     void setUseFixedKernels (bool shouldUseFixedKernels) { kernel.setUseFixedKernels (shouldUseFixedKernels); }
     void updateKernel();
@@ -40,7 +42,7 @@ private:
     OversamplingKernel kernel{ OversamplingKernel::Role::interpolator };
     int factor = 8;
     int tapsPerPhase = 9;
-    int blockSize = 512;
+    int blockSize = maxBlockSize;
     int halfTaps = 4;
     // First group of the next call plus halfTaps; above halfTaps while the
     // groups after prepare are still being skipped.

@@ -1,9 +1,11 @@
 #include "processor/dsp/ZorFFTIPP.h"
 
+#include "processor/dsp/CapacityCheck.h"
+
 #include <cmath>
 #include <iostream>
 
-ZorFFTIPP::ZorFFTIPP (int maxOrder) : plans (maxOrder)
+ZorFFTIPP::ZorFFTIPP (int newMaxOrder) : plans (newMaxOrder), maxOrder (newMaxOrder)
 {
     // One insertion per line, so lines from instances on other threads do not interleave.
     std::cout << "ZorFFTIPP::ZorFFTIPP()\n" << std::flush;
@@ -22,6 +24,7 @@ ZorFFTIPP::~ZorFFTIPP()
 
 void ZorFFTIPP::init (int newOrder)
 {
+    checkCapacity (newOrder <= maxOrder, "ZorFFTIPP: the transform order");
     order = newOrder;
     size = static_cast<int> (std::pow (2.0f, static_cast<float> (order)));
     halfSize = size / 2 + 1;

@@ -4,8 +4,9 @@
 #include "platform/fft/VectorOps.h"
 
 // Real FFTs of any order up to the constructor's, with the spectra they are
-// staged in. Everything is allocated and planned by the constructor; init only
-// switches the order, so the transforms can run on the audio thread.
+// staged in. Everything is allocated by the constructor and sized for that order;
+// the plans are the process's shared ones. init only switches the order, so the
+// transforms can run on the audio thread.
 class ZorFFTIPP
 {
 public:
@@ -15,7 +16,7 @@ public:
     ZorFFTIPP (const ZorFFTIPP&) = delete;
     ZorFFTIPP& operator= (const ZorFFTIPP&) = delete;
 
-    // Switches to N = 2^order and clears the packed and full spectra.
+    // Switches to N = 2^order, at most 2^maxOrder, and clears the packed and full spectra.
     void init (int newOrder);
 
     // source (N real samples) into the packed spectrum.
@@ -42,6 +43,7 @@ private:
     platform::AlignedArray<float> packed;
     platform::AlignedArray<platform::ComplexFloat> fullSpectrum;
     platform::AlignedArray<platform::ComplexFloat> halfSpectrum;
+    int maxOrder;
     int order = 0;
     int size = 0;
     int halfSize = 0;

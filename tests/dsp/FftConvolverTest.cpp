@@ -36,7 +36,7 @@ const ConvolutionCase cases[] = {
 
 TEST (FftConvolver, MatchesDirectConvolution)
 {
-    FftConvolver convolver (256, 73);
+    FftConvolver convolver (1000, 73);
     std::uint32_t seed = 10;
 
     for (const auto& testCase : cases)
@@ -76,6 +76,25 @@ TEST (FftConvolver, UnitImpulsesReturnTheOtherInput)
 
     for (std::size_t i = 0; i < out.size(); ++i)
         ASSERT_NEAR (out[i], i < signal.size() ? signal[i] : 0.0f, 1e-6f) << "sample " << i;
+}
+
+// Made for the 8x sub-block, the convolver's transforms are 512 points long: whatever fits
+// them works, a convolution that needs more stops the program before it writes past them.
+TEST (FftConvolver, ConvolvesUpToTheTransformLengthItWasMadeFor)
+{
+    GTEST_FLAG_SET (death_test_style, "threadsafe");
+    FftConvolver convolver (256, 73);
+    const auto kernel = dsptest::randomSignal (73, 3);
+    const auto signal = dsptest::randomSignal (440, 4);
+    std::vector<float> out (signal.size() + kernel.size() - 1);
+
+    convolver.convolve (signal.data(), out.data(), kernel.data(), 73, 439);
+    const auto expected = directConvolution ({ signal.begin(), signal.end() - 1 }, kernel);
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        ASSERT_NEAR (out[i], expected[i], 2e-5) << "sample " << i;
+
+    EXPECT_DEATH (convolver.convolve (signal.data(), out.data(), kernel.data(), 73, 440), "exceeds the capacity");
+    EXPECT_DEATH (convolver.resize (440, 73), "exceeds the capacity");
 }
 
 TEST (FftConvolver, TracesTheWrappersLifetime)

@@ -160,4 +160,51 @@ INSTANTIATE_TEST_SUITE_P (CallLengths, StreamingWithShorterCalls,
                                      + std::to_string (info.param.maxCallLength) + "Seed"
                                      + std::to_string (info.param.seed);
                           });
+
+// Runs prepare with the request, then selects its kernel in the fixed or the designed mode.
+template <typename Filter>
+void requestKernel (Filter& filter, int factor, int tapsPerPhase, int requestedBlockSize, bool designed)
+{
+    filter.prepare (factor, tapsPerPhase, requestedBlockSize);
+    filter.setUseFixedKernels (! designed);
+    filter.updateKernel();
+}
+
+struct OversizedRequest
+{
+    bool decimator;
+    int factor, tapsPerPhase, blockSize;
+    bool designedKernel;
+};
+
+class OversamplingCapacity : public testing::TestWithParam<OversizedRequest>
+{
+};
+
+// The filters are sized for the chain's 32-sample sub-blocks at up to 8x and 9 taps per
+// phase: a larger request stops the program where it is made, before anything is written
+// past their buffers. The largest request the chain makes is the 8x of the other tests.
+TEST_P (OversamplingCapacity, RefusesMoreThanTheChainCanAsk)
+{
+    GTEST_FLAG_SET (death_test_style, "threadsafe");
+    const auto request = GetParam();
+    OversamplingFilters filters (8);
+
+    if (request.decimator)
+        EXPECT_DEATH (requestKernel (filters.decimator, request.factor, request.tapsPerPhase, request.blockSize,
+                                     request.designedKernel),
+                      "exceeds the capacity");
+    else
+        EXPECT_DEATH (requestKernel (filters.interpolator, request.factor, request.tapsPerPhase, request.blockSize,
+                                     request.designedKernel),
+                      "exceeds the capacity");
+}
+
+INSTANTIATE_TEST_SUITE_P (Requests, OversamplingCapacity,
+                          testing::Values (OversizedRequest{ true, 8, taps, blockSize + 1, false },
+                                           OversizedRequest{ true, 16, taps, blockSize, false },
+                                           OversizedRequest{ true, 8, taps + 1, blockSize, true },
+                                           OversizedRequest{ false, 8, taps, blockSize + 1, false },
+                                           OversizedRequest{ false, 8, taps + 1, blockSize, false },
+                                           OversizedRequest{ false, 16, taps, blockSize, true }));
 } // namespace

@@ -172,6 +172,15 @@ TEST (ZorFFTIPP, PlansAndTransformsOnSeveralThreadsAtOnce)
             ASSERT_EQ (spectrum[static_cast<std::size_t> (i)], reference.getPacked()[i]) << "element " << i;
 }
 
+TEST (ZorFFTIPP, RefusesAnOrderAboveTheConstructors)
+{
+    GTEST_FLAG_SET (death_test_style, "threadsafe");
+    ZorFFTIPP fft (4);
+    fft.init (4);
+    EXPECT_EQ (fft.getSize(), 16);
+    EXPECT_DEATH (fft.init (5), "exceeds the capacity");
+}
+
 TEST (ZorFFTIPP, InitClearsTheSpectra)
 {
     ZorFFTIPP fft (4);
