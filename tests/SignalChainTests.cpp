@@ -530,6 +530,24 @@ TEST_F (SignalChain, ProcessingAllocatesNothingInSteadyState)
     }
 }
 
+// The block that sees a new playback quality re-prepares the oversampling filters on the
+// audio thread.
+TEST_F (SignalChain, PlaybackQualityChangesAllocateNothing)
+{
+    auto buffer = noise (4, 512, 0.5f, 16);
+    juce::MidiBuffer midi;
+    process (buffer);
+
+    for (const int quality : { 1, 0, 1 })
+    {
+        set ("playbackQParam", (float) quality);
+        ScopedAllocationCounter counter;
+        processor.processBlock (buffer, midi);
+        EXPECT_EQ (counter.count(), 0) << "switching to quality " << quality;
+        EXPECT_EQ (processor.oversamplingFactor, quality == 1 ? 8 : 4);
+    }
+}
+
 TEST (SignalChainNoise, QuietSineKeepsAClearNoiseFloorAtEveryRate)
 {
     // Low-cutoff high-passes at high rates must not drown a quiet signal in rounding noise.

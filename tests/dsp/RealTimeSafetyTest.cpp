@@ -81,4 +81,31 @@ TEST (RealTimeSafety, ProcessingAllocatesNothing)
     countingAllocations = false;
     EXPECT_EQ (countedAllocations.load(), 0);
 }
+
+// A change of playback quality re-prepares the filters on the audio thread.
+TEST (RealTimeSafety, SwitchingTheFactorAllocatesNothing)
+{
+    constexpr int blockSize = 32;
+    PolyphaseInterpolator interpolator;
+    FirDecimator decimator;
+    interpolator.prepare (4, 9, blockSize);
+    decimator.prepare (4, 9, blockSize);
+    const auto input = dsptest::randomSignal (blockSize, 10);
+    std::vector<float> oversampled (blockSize * 8);
+    std::vector<float> output (blockSize);
+
+    countedAllocations = 0;
+    countingAllocations = true;
+
+    for (const int factor : { 8, 4, 8 })
+    {
+        interpolator.prepare (factor, 9, blockSize);
+        decimator.prepare (factor, 9, blockSize);
+        interpolator.process (input.data(), oversampled.data());
+        decimator.decimate (oversampled.data(), output.data());
+    }
+
+    countingAllocations = false;
+    EXPECT_EQ (countedAllocations.load(), 0);
+}
 } // namespace
