@@ -36,7 +36,7 @@ inline const juce::String settingsFileName { "settings.json" };
 inline const juce::String companyWebsite { "https://www.dravolt.com" };
 inline const juce::String pluginNameLowerCase { "velkaron" };
 inline const juce::String driveTooltip { "Sets the gain when tweaked, 2x drive plus filtering with Ctrl + Click" };
-inline const juce::String driveModelTooltip { "Sets the chosen distorion model Transistor / Tube" };
+inline const juce::String driveModelTooltip { "Sets the chosen distortion model Transistor / Tube" };
 inline const juce::String userManualFileName { "Dravolt Velkaron User Manual.pdf" };
 
 inline juce::String userManualPathFor (const juce::String& documents)

@@ -92,7 +92,7 @@ const HoverCase hoverCases[] = {
     { "drive", [] (Editor& e) -> juce::Component& { return *e.driveSlider; },
       "Sets the gain when tweaked, 2x drive plus filtering with Ctrl + Click", "GAIN: 0.1 %" },
     { "model", [] (Editor& e) -> juce::Component& { return *e.driveModelSlider; },
-      "Sets the chosen distorion model Transistor / Tube", "MODEL : TRANSISTOR" },
+      "Sets the chosen distortion model Transistor / Tube", "MODEL : TRANSISTOR" },
     { "sidechain", [] (Editor& e) -> juce::Component& { return *e.sideChainExtButton; },
       "Enables or disables the external sidechain if available", "External Sidechain : Off" },
     { "Alt.", [] (Editor& e) -> juce::Component& { return *e.enablePuncher2Button; },

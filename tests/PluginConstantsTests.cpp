@@ -114,5 +114,5 @@ TEST (PluginConstants, PaletteAndTexts)
     EXPECT_EQ (PluginConstants::panelColour.getARGB(), 0xff071d22u);
     EXPECT_EQ (PluginConstants::mutedTextColour.getARGB(), 0xff5a8993u);
     EXPECT_FALSE (PluginConstants::companyWebsite.endsWith ("/"));
-    EXPECT_EQ (PluginConstants::driveModelTooltip, "Sets the chosen distorion model Transistor / Tube");
+    EXPECT_EQ (PluginConstants::driveModelTooltip, "Sets the chosen distortion model Transistor / Tube");
 }

@@ -73,7 +73,9 @@ TEST_F (EmbeddedScene, ReadersAnswerForTheEmbeddedScene)
     EXPECT_EQ (getSceneBounds (*scene, "volumeSlider"), juce::Rectangle<int> (738, 301, 60, 60));
     EXPECT_EQ (getSceneBounds (*scene, "showAboutButton"), juce::Rectangle<int> (809, 13, 22, 22));
     EXPECT_EQ (getSceneTooltip (*scene, "showAboutButton"), "");
-    EXPECT_EQ (getSceneTooltip (*scene, "mixSlider"), "Sets the overal mix of the processed sound");
+    EXPECT_EQ (getSceneTooltip (*scene, "mixSlider"), "Sets the overall mix of the processed sound");
+    EXPECT_EQ (getSceneTooltip (*scene, "transientShaperSpeedSlider"),
+               "Sets the transient shaper responsiveness from fast to slow");
 }
 
 TEST_F (EmbeddedScene, NamesMatchExactlyLetterCaseIncluded)
@@ -89,7 +91,7 @@ TEST_F (EmbeddedScene, SixteenCentredCaptionsInDocumentOrder)
 
     ASSERT_EQ (texts.size(), 16u);
     EXPECT_EQ (texts.front().text, "PUNCH");
-    EXPECT_EQ (texts.back().text, "VOlUME");
+    EXPECT_EQ (texts.back().text, "VOLUME");
 
     for (const auto& text : texts)
         EXPECT_EQ (text.justification, juce::Justification (juce::Justification::centred)) << text.text;
