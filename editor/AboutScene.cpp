@@ -90,16 +90,18 @@ void AboutScene::paint (juce::Graphics& g)
     g.setFont (sceneFont (12.0f, 0.04f));
     g.setColour (PluginConstants::mutedTextColour);
     drawLabel (g, "PLAYBACK QUALITY", { 50, 417, 94, 16 });
-    drawLabel (g, "RENDER QUALITY", { 256, 417, 89, 16 });
+    // Each label ends 3 px before its toggle.
+    drawLabel (g, "RENDER QUALITY", { 251, 417, 89, 16 });
     g.setColour (juce::Colours::white);
     drawLabel (g, "HQ", { 168, 417, 32, 16 }, juce::Justification::centred);
     drawLabel (g, "HQ", { 365, 417, 32, 16 }, juce::Justification::centred);
 
     g.setColour (PluginConstants::mutedTextColour);
     g.setFont (sceneFont (14.0f, 0.05f));
-    drawLabel (g, juce::String (JucePlugin_Name).toUpperCase() + JucePlugin_VersionString, { 68, 11, 144, 19 });
+    drawLabel (g, juce::String (JucePlugin_Name).toUpperCase() + " " + JucePlugin_VersionString, { 68, 11, 144, 19 });
     g.setFont (sceneFont (14.0f, 0.043f));
-    drawLabel (g, "Location of User Presets", { 207, 360, 150, 19 });
+    // Ends before BROWSE; the path line below keeps its left edge.
+    drawLabel (g, "Location of User Presets", { 207, 360, 141, 19 });
     g.setFont (sceneFont (12.0f, 0.043f));
     drawLabel (g, shortenPathForDisplay (userPresetFolder()), pathLineBounds);
 }

@@ -6,6 +6,7 @@
 #include "editor/AboutScene.h"
 #include "support/ChangeRecorder.h"
 #include "support/HeadlessWindow.h"
+#include "support/InkProbe.h"
 #include "support/PixelProbe.h"
 
 #include <gtest/gtest.h>
@@ -331,4 +332,53 @@ TEST_F (AboutSceneTest, ButtonsLookTheSameWhetherTheMouseIsOverThemPressingThemO
         }
         button->setState (juce::Button::buttonNormal);
     }
+}
+
+TEST_F (AboutSceneTest, LabelsEndBeforeTheControlsBesideThem)
+{
+    open();
+
+    struct Case
+    {
+        const char* label;
+        juce::Rectangle<int> row; // the label's row, up to the far edge of the control
+        int controlLeft;
+    };
+    const Case cases[] = {
+        { "Location of User Presets", { 200, 360, 192, 16 }, 352 }, // above the path line, up to BROWSE's end
+        { "PLAYBACK QUALITY", { 40, 417, 129, 16 }, 147 },
+        { "RENDER QUALITY", { 240, 417, 125, 16 }, 343 },
+    };
+
+    // Only the scene's own paint: any ink over a control's place is a label's.
+    for (const auto scale : { 1.0f, 2.0f })
+    {
+        const auto ink = InkProbe::ofPaint (*scene, scale, PluginConstants::panelColour);
+
+        for (const auto& c : cases)
+        {
+            const auto label = ink.within (c.row);
+            ASSERT_FALSE (label.isEmpty()) << c.label;
+            EXPECT_LT (label.getRight(), (float) c.controlLeft) << c.label << " at " << scale << "x";
+        }
+    }
+}
+
+TEST_F (AboutSceneTest, TitleSetsTheVersionApartFromTheName)
+{
+    open();
+    const juce::Rectangle<int> title { 68, 11, 144, 19 };
+    const auto ink = InkProbe::ofPaint (*scene, 1.0f, PluginConstants::panelColour);
+    const auto drawn = ink.within (title);
+    ASSERT_FALSE (drawn.isEmpty());
+
+    // Letters and the dots of the version stand at most 5 px apart; a blank leaves more.
+    int widestGap = 0;
+    for (int x = (int) drawn.getX(), gap = 0; x < (int) drawn.getRight(); ++x)
+    {
+        gap = ink.within (title.withX (x).withWidth (1)).isEmpty() ? gap + 1 : 0;
+        widestGap = juce::jmax (widestGap, gap);
+    }
+
+    EXPECT_GE (widestGap, 7);
 }
