@@ -1,8 +1,18 @@
 #include "editor/ZorDisplay.h"
 
+#include "editor/FittedLine.h"
+
+namespace
+{
+constexpr int leftIndent = 7;
+constexpr int topIndent = 4;
+} // namespace
+
 ZorDisplay::ZorDisplay()
+    : font ("Avenir Next Condensed", "Regular", 19.0f)
 {
     setLookAndFeel (&displayLookAndFeel);
+    font.setExtraKerningFactor (0.03f);
 
     textEditor = std::make_unique<juce::TextEditor>();
     textEditor->setReadOnly (true);
@@ -11,10 +21,7 @@ ZorDisplay::ZorDisplay()
     textEditor->setColour (juce::TextEditor::textColourId, juce::Colour (0xfff5f5f5));
     textEditor->setColour (juce::TextEditor::highlightedTextColourId, juce::Colour (0xfff5deb3));
     textEditor->setJustification (juce::Justification::centredLeft);
-    textEditor->setIndents (7, 4);
-
-    juce::Font font ("Avenir Next Condensed", "Regular", 19.0f);
-    font.setExtraKerningFactor (0.03f);
+    textEditor->setIndents (leftIndent, topIndent);
     textEditor->setFont (font);
 
     addAndMakeVisible (*textEditor);
@@ -30,7 +37,9 @@ ZorDisplay::~ZorDisplay()
 
 void ZorDisplay::setText (const juce::String& text)
 {
+    textEditor->setFont (fontFor (text));
     textEditor->setText (text, true);
+    showFromTheStart();
 }
 
 void ZorDisplay::clear()
@@ -41,4 +50,18 @@ void ZorDisplay::clear()
 void ZorDisplay::resized()
 {
     textEditor->setBounds (0, 0, getWidth(), getHeight());
+    textEditor->applyFontToAllText (fontFor (textEditor->getText()));
+    showFromTheStart();
+}
+
+juce::Font ZorDisplay::fontFor (const juce::String& text) const
+{
+    // As much room on the right as the indent leaves on the left.
+    return fittedFont (font, text, (float) (getWidth() - 2 * leftIndent));
+}
+
+void ZorDisplay::showFromTheStart()
+{
+    // A text field scrolls to its caret, which a new text leaves at its end.
+    textEditor->setCaretPosition (0);
 }

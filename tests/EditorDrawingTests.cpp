@@ -14,6 +14,7 @@
 #include "editor/ZorButton.h"
 #include "editor/ZorDisplay.h"
 #include "processor/VelkaronAudioProcessor.h"
+#include "support/InkProbe.h"
 #include "support/PixelProbe.h"
 #include "tools/gfx/SimulatedDisplay.h"
 
@@ -387,6 +388,40 @@ TEST (ZorDisplayDrawing, EmptyDisplayShowsItsDarkFieldAndTheEditorFillsIt)
     display.setSize (300, 40);
     ASSERT_EQ (display.getNumChildComponents(), 1);
     EXPECT_EQ (display.getChildComponent (0)->getBounds(), juce::Rectangle<int> (0, 0, 300, 40));
+}
+
+TEST (ZorDisplayDrawing, ALongTextIsFittedAndNeverScrolledAway)
+{
+    VelkaronLookAndFeel typeface; // the editor's font, as while an editor is open
+    juce::LookAndFeel::setDefaultLookAndFeel (&typeface);
+    ZorDisplay display;
+    display.setBounds (0, 0, 142, 30);
+    const auto field = [&display]() -> const juce::TextEditor&
+    { return *dynamic_cast<juce::TextEditor*> (display.getChildComponent (0)); };
+    const auto inkLeft = [&display]
+    {
+        const auto ink = InkProbe::ofSnapshot (display, 1.0f, juce::Colour (0xff1e3c43));
+        return ink.within (display.getLocalBounds().reduced (2)).getX();
+    };
+
+    display.setText ("GAIN: 0.1 %");
+    EXPECT_EQ (field().getFont().getHeight(), 19.0f) << "a text that fits keeps the font";
+    EXPECT_EQ (field().getFont().getHorizontalScale(), 1.0f);
+
+    // Too long even for the smallest font: the start still shows, the end is cut.
+    display.setText ("A text far too long for this field, even narrowed and set small");
+    EXPECT_EQ (field().getFont().getHeight(), 14.0f);
+    EXPECT_GE (inkLeft(), 6.0f);
+
+    // A wider field takes the text at its own size again.
+    display.setText ("External Sidechain : Off");
+    EXPECT_LT (field().getFont().getHorizontalScale(), 1.0f);
+    display.setSize (300, 30);
+    EXPECT_EQ (field().getFont().getHorizontalScale(), 1.0f);
+    EXPECT_EQ (field().getFont().getHeight(), 19.0f);
+    EXPECT_GE (inkLeft(), 6.0f);
+
+    juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
 }
 
 TEST (Typeface, OneEmbeddedTypefaceForEveryFontAndEveryInstance)

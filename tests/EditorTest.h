@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 
 // An editor opened the way a host opens it, so that it is the processor's active editor,
 // on a processor made once the plug-in's folders are cleared.
@@ -39,15 +40,16 @@ protected:
         toSet.setValueNotifyingHost (toSet.convertTo0to1 (value));
     }
 
-    static juce::String textOf (const ZorDisplay& display)
+    static const juce::TextEditor& fieldOf (const ZorDisplay& display)
     {
         for (auto* child : display.getChildren())
             if (auto* field = dynamic_cast<juce::TextEditor*> (child))
-                return field->getText();
+                return *field;
 
-        ADD_FAILURE() << "a display without its text field";
-        return {};
+        throw std::logic_error ("a display without its text field");
     }
+
+    static juce::String textOf (const ZorDisplay& display) { return fieldOf (display).getText(); }
 
     juce::String valueText() const { return textOf (*editor->valueDisplay); }
     juce::String messageText() const { return textOf (*editor->messageDisplay); }

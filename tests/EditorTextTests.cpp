@@ -2,8 +2,10 @@
 // when the pointer enters a control, and the on/off texts after a click.
 
 #include "EditorTest.h"
+#include "processor/PresetFile.h"
 #include "support/ChangeRecorder.h"
 #include "support/HeadlessWindow.h"
+#include "support/InkProbe.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +35,39 @@ const SliderOf speed = [] (Editor& e) -> juce::Slider& { return *e.transientShap
 const SliderOf volume = [] (Editor& e) -> juce::Slider& { return *e.volumeSlider; };
 const SliderOf driveFilterCut = [] (Editor& e) -> juce::Slider& { return *e.driveFilterCutSlider; };
 const SliderOf toneFilterCut = [] (Editor& e) -> juce::Slider& { return *e.toneFilterCutSlider; };
+
+// Every control with a value text, by the parameter it shows.
+struct KnobCase
+{
+    SliderOf slider;
+    const char* parameterID;
+};
+
+const KnobCase everyKnob[] = {
+    { punch, "attackTime" },
+    { [] (Editor& e) -> juce::Slider& { return *e.bodySlider; }, "releaseTime" },
+    { speed, "transientShaperSpeedParam" },
+    { [] (Editor& e) -> juce::Slider& { return *e.transientShaperCharacterSlider; }, "transientShaperCharacterParam" },
+    { [] (Editor& e) -> juce::Slider& { return *e.driveSlider; }, "driveParam" },
+    { [] (Editor& e) -> juce::Slider& { return *e.driveModAmountSlider; }, "driveModAmountParam" },
+    { [] (Editor& e) -> juce::Slider& { return *e.morphSlider; }, "morphParam" },
+    { [] (Editor& e) -> juce::Slider& { return *e.morphModAmountSlider; }, "morphModAmountParam" },
+    { [] (Editor& e) -> juce::Slider& { return *e.biasSlider; }, "biasParam" },
+    { [] (Editor& e) -> juce::Slider& { return *e.biasModAmountSlider; }, "biasModAmountParam" },
+    { [] (Editor& e) -> juce::Slider& { return *e.boostFreqSlider; }, "boostFreqParam" },
+    { [] (Editor& e) -> juce::Slider& { return *e.boostAmountSlider; }, "boostAmountParam" },
+    { driveFilterCut, "driveFilterCutParam" },
+    { [] (Editor& e) -> juce::Slider& { return *e.driveFilterResSlider; }, "driveFilterResParam" },
+    { [] (Editor& e) -> juce::Slider& { return *e.driveFilterMixSlider; }, "driveFilterMixParam" },
+    { toneFilterCut, "toneFilterCutParam" },
+    { [] (Editor& e) -> juce::Slider& { return *e.toneFilterCutModSlider; }, "toneFilterCutModParam" },
+    { [] (Editor& e) -> juce::Slider& { return *e.toneFilterResSlider; }, "toneFilterResParam" },
+    { [] (Editor& e) -> juce::Slider& { return *e.toneFilterMixSlider; }, "toneFilterMixParam" },
+    { [] (Editor& e) -> juce::Slider& { return *e.feedbackSlider; }, "feedbackParam" },
+    { [] (Editor& e) -> juce::Slider& { return *e.mixSlider; }, "mixParam" },
+    { volume, "volumeParam" },
+    { [] (Editor& e) -> juce::Slider& { return *e.driveModelSlider; }, "driveModelParam" },
+};
 
 const ValueTextCase valueTextCases[] = {
     { punch, "attackTime", 1.0f, "PUNCH: 100.0 %" },
@@ -166,6 +201,29 @@ protected:
         deliverPendingMessages();
     }
 
+    // The text lies whole inside the field at 1x and 2x: from the indent on, with room to
+    // spare on the right, in a font that still reads easily.
+    static void expectShownWhole (ZorDisplay& display)
+    {
+        const auto text = textOf (display);
+        if (text.isEmpty())
+            return;
+
+        SCOPED_TRACE (text);
+        const auto& field = fieldOf (display);
+        EXPECT_GE (field.getFont().getHeight(), 14.0f);
+        EXPECT_GE (field.getFont().getHorizontalScale(), 0.8f);
+
+        for (const auto scale : { 1.0f, 2.0f })
+        {
+            const auto ink = InkProbe::ofSnapshot (display, scale, juce::Colour (0xff1e3c43))
+                                 .within (display.getLocalBounds().reduced (2));
+            ASSERT_FALSE (ink.isEmpty()) << scale << "x";
+            EXPECT_GE (ink.getX(), 6.0f) << "cut on the left at " << scale << "x";
+            EXPECT_LE (ink.getRight(), (float) display.getWidth() - 6.0f) << "cut on the right at " << scale << "x";
+        }
+    }
+
     std::unique_ptr<HeadlessWindow> window;
     juce::int64 eventTime = juce::Time::currentTimeMillis();
 };
@@ -280,4 +338,70 @@ TEST_F (EditorTextTest, DriveKnobTellsNothingWhenTheTransistorCircuitIsBypassed)
     click (*e.driveSlider, ctrl);
     e.changeListenerCallback (e.driveSlider.get());
     EXPECT_EQ (valueText(), "before");
+}
+
+TEST_F (EditorTextTest, EveryValueTextFitsTheValueDisplay)
+{
+    auto& e = openEditor();
+    // The longest cutoff texts: the most prewarping, at the lower oversampling factor.
+    processor->setRateAndBufferSizeDetails (44100.0, 512);
+    processor->oversamplingFactor = 4;
+
+    for (const auto& knob : everyKnob)
+    {
+        for (const auto normalised : { 0.0f, 0.0001f, 0.5f, 0.9999f, 1.0f })
+        {
+            SCOPED_TRACE (juce::String (knob.parameterID) + " at " + juce::String (normalised));
+            parameter (knob.parameterID).setValueNotifyingHost (normalised);
+            e.sliderValueChanged (&knob.slider (e));
+            expectShownWhole (*e.valueDisplay);
+        }
+    }
+}
+
+TEST_F (EditorTextTest, EveryOnOffTextFitsTheValueDisplay)
+{
+    auto& e = openInWindow();
+
+    for (const auto& c : clickCases)
+    {
+        SCOPED_TRACE (c.name);
+
+        for (int turn = 0; turn < 2; ++turn)
+        {
+            click (c.button (e));
+            expectShownWhole (*e.valueDisplay);
+            pointAt (background);
+            pointAt (centreOf (c.button (e)));
+            expectShownWhole (*e.valueDisplay);
+        }
+    }
+
+    for (int turn = 0; turn < 2; ++turn)
+    {
+        click (*e.driveSlider, ctrl);
+        expectShownWhole (*e.valueDisplay);
+    }
+}
+
+TEST_F (EditorTextTest, EveryHelpTextAndPresetMessageFitsTheMessageDisplay)
+{
+    auto& e = openInWindow();
+
+    for (auto* control : e.getChildren())
+    {
+        SCOPED_TRACE (control->getName());
+        pointAt (background);
+        pointAt (centreOf (*control));
+        expectShownWhole (*e.messageDisplay);
+        expectShownWhole (*e.valueDisplay);
+    }
+
+    processor->loadPreset (juce::URL (userFolder().getChildFile ("Missing.xml")));
+    ASSERT_NE (messageText(), "");
+    expectShownWhole (*e.messageDisplay);
+
+    processor->savePreset (juce::URL (factoryFolder().getChildFile ("Refused")));
+    ASSERT_EQ (messageText(), PresetFile::wrongFolderMessage);
+    expectShownWhole (*e.messageDisplay);
 }
