@@ -6,7 +6,7 @@ HorizontalParameterSlider::HorizontalParameterSlider (juce::AudioProcessorParame
 {
     setRange (0.0, 1.0, 0.0);
     startTimer (200);
-    timerCallback();
+    takeParameterValue();
     setSliderStyle (juce::Slider::LinearHorizontal);
     setTextBoxStyle (juce::Slider::TextBoxAbove, true, 0, 0);
     setScrollWheelEnabled (false);

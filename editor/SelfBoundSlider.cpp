@@ -26,6 +26,11 @@ juce::String SelfBoundSlider::getTextFromValue (double value)
     return boundParameter.getText ((float) value, 1024);
 }
 
+void SelfBoundSlider::takeParameterValue()
+{
+    setValue (boundParameter.getValue(), juce::dontSendNotification);
+}
+
 void SelfBoundSlider::timerCallback()
 {
     const auto value = boundParameter.getValue();

@@ -24,6 +24,10 @@ protected:
     // Named after the parameter, which the processor owns and which outlives the editor.
     explicit SelfBoundSlider (juce::AudioProcessorParameter& parameterToBind);
 
+    // The parameter's value, taken without telling anyone: a slider being built has nothing
+    // new to report to the editor that is building it.
+    void takeParameterValue();
+
 private:
     juce::AudioProcessorParameter& boundParameter;
 

@@ -11,7 +11,7 @@ ToggleParameterSlider::ToggleParameterSlider (juce::AudioProcessorParameter* dri
 {
     setRange (0.0, 1.0, 0.0);
     startTimer (25);
-    timerCallback();
+    takeParameterValue();
     setSliderStyle (juce::Slider::RotaryVerticalDrag);
     setTextBoxStyle (juce::Slider::TextBoxAbove, true, 0, 0);
     setSize (60, 60);

@@ -297,8 +297,12 @@ void VelkaronAudioProcessorEditor::disableUnusedControlsAtStart()
         enablePuncher2Button->setEnabled (false);
     }
 
+    // Neither Alt. nor the bypass is part of the Tube circuit.
     if (isTube (processorRef))
+    {
         enablePuncher2Button->setEnabled (false);
+        bypassDriveButton->setEnabled (false);
+    }
 }
 
 void VelkaronAudioProcessorEditor::createAboutControls()

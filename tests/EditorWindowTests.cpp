@@ -106,16 +106,17 @@ struct EnablementCase
 };
 
 const EnablementCase enablementCases[] = {
-    // Construction only ever disables; a paint sets the drive filter and morph sections;
-    // a model switch sets the morph section and both buttons and leaves the filter alone.
+    // Construction only ever disables (under Tube, Alt. and the bypass too); a paint sets the
+    // drive filter and morph sections; a model switch sets the morph section and both buttons
+    // and leaves the filter alone.
     { false, false, false, { true, true, true, true }, { false, true, true, true }, { false, true, false, false } },
     { false, false, true, { true, true, true, true }, { true, true, true, true }, { true, true, false, false } },
     { false, true, false, { true, false, false, true }, { true, false, false, true }, { true, true, false, false } },
     { false, true, true, { true, false, false, true }, { true, false, false, true }, { true, true, false, false } },
-    { true, false, false, { true, true, false, true }, { false, true, false, true }, { false, true, true, true } },
-    { true, false, true, { true, true, false, true }, { true, true, false, true }, { true, true, true, true } },
-    { true, true, false, { true, false, false, true }, { false, true, false, true }, { false, false, false, true } },
-    { true, true, true, { true, false, false, true }, { true, true, false, true }, { true, false, false, true } },
+    { true, false, false, { true, true, false, false }, { false, true, false, false }, { false, true, true, true } },
+    { true, false, true, { true, true, false, false }, { true, true, false, false }, { true, true, true, true } },
+    { true, true, false, { true, false, false, false }, { false, true, false, false }, { false, false, false, true } },
+    { true, true, true, { true, false, false, false }, { true, true, false, false }, { true, false, false, true } },
 };
 
 Enablement enablementOf (const Editor& editor)
@@ -174,11 +175,23 @@ TEST_F (EditorWindowTest, AttachedKnobsOpenWithTheirParametersValueAndRange)
     EXPECT_EQ (e.driveModelSlider->getInterval(), 1.0);
 }
 
-TEST_F (EditorWindowTest, AFreshEditorShowsEmptyDisplays)
+TEST_F (EditorWindowTest, AFreshEditorShowsEmptyDisplaysAlsoOnceItsControlsHaveCaughtUp)
 {
-    openEditor();
+    // Values that the self-bound drive knob and model switch take from their parameters.
+    setParameter ("driveParam", 0.4f);
+    setParameter ("driveModelParam", 1.0f);
+    auto& e = openEditor();
+    HeadlessWindow window (e);
     EXPECT_EQ (valueText(), "");
     EXPECT_EQ (messageText(), "");
+
+    // Past the slowest follow timer.
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (300);
+    EXPECT_EQ (valueText(), "");
+    EXPECT_EQ (messageText(), "");
+    EXPECT_NEAR (e.driveSlider->getValue(), parameter ("driveParam").getValue(), 1e-6);
+    EXPECT_EQ (e.driveModelSlider->getValue(), 1.0);
+    EXPECT_FALSE (e.bypassDriveButton->isEnabled()) << "no bypass in the Tube circuit";
 }
 
 TEST_F (EditorWindowTest, EnablementFollowsModelBypassAndX2)
