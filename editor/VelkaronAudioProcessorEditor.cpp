@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <tuple>
 
 namespace
 {
@@ -90,6 +91,7 @@ VelkaronAudioProcessorEditor::VelkaronAudioProcessorEditor (VelkaronAudioProcess
         return chooser.getURLResult();
     };
 
+    shownCircuit = currentCircuit();
     sceneBounds = SceneDescription::getSceneSize (sceneXml.get());
     setSize (sceneBounds.getWidth(), sceneBounds.getHeight());
     startTimerHz (40);
@@ -618,6 +620,32 @@ void VelkaronAudioProcessorEditor::timerCallback()
     biasSlider->setModulationValue (stopped ? 0.0f : biasModulation);
     morphSlider->setModulationValue (stopped ? 0.0f : morphModulation);
     toneFilterCutSlider->setModulationValue (stopped ? 0.0f : toneFilterCutModulation);
+
+    followCircuit();
+}
+
+bool VelkaronAudioProcessorEditor::Circuit::operator== (const Circuit& other) const
+{
+    return std::tie (tube, x2, bypass, postFilter) == std::tie (other.tube, other.x2, other.bypass, other.postFilter);
+}
+
+VelkaronAudioProcessorEditor::Circuit VelkaronAudioProcessorEditor::currentCircuit() const
+{
+    const auto& p = processorRef;
+    return { isTube (p), p.x2Param->get(), p.bypassDriveParam->get(), p.toneFilterOnOffParam->get() };
+}
+
+void VelkaronAudioProcessorEditor::followCircuit()
+{
+    // Polled here rather than heard from the parameters: automation arrives on the audio
+    // thread, which must not post messages. The paint sets the enabled controls again.
+    const auto circuit = currentCircuit();
+
+    if (circuit == shownCircuit)
+        return;
+
+    shownCircuit = circuit;
+    repaint();
 }
 
 //==============================================================================

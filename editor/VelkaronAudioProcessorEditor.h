@@ -41,7 +41,8 @@ public:
     void buttonClicked (juce::Button* button) override;
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
 
-    // Hands the latest modulation to the four modulated knobs, 40 times a second.
+    // Hands the latest modulation to the four modulated knobs, 40 times a second, and
+    // repaints the window when the drive circuit or the post filter was switched.
     void timerCallback() override;
 
     // A fresh save dialog, starting in the user-preset folder the settings name now.
@@ -136,6 +137,16 @@ private:
     void disableUnusedControlsAtStart();
     void createAboutControls();
     void loadModelIcons();
+    // The switches that light the sections and enable their controls. The host may change
+    // them (automation, a restored state, a preset) without telling the editor.
+    struct Circuit
+    {
+        bool tube, x2, bypass, postFilter;
+        bool operator== (const Circuit& other) const;
+    };
+
+    Circuit currentCircuit() const;
+    void followCircuit();
     void makeValueTexts();
     void makeToggleTexts();
 
@@ -155,6 +166,7 @@ private:
     void paintCaptions (juce::Graphics& g);
     void paintModelIcons (juce::Graphics& g);
 
+    Circuit shownCircuit {};
     std::vector<std::pair<const juce::Component*, ValueText>> valueTexts;
     std::vector<std::pair<const juce::Component*, ToggleTexts>> toggleTexts;
 

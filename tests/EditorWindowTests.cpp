@@ -215,6 +215,36 @@ TEST_F (EditorWindowTest, EnablementFollowsModelBypassAndX2)
     }
 }
 
+TEST_F (EditorWindowTest, TheWholeWindowRepaintsWhenTheHostSwitchesTheCircuit)
+{
+    auto& e = openEditor();
+    HeadlessWindow window (e);
+    const auto repaintsWholly = [&]
+    {
+        window.takeRepaintedArea();
+        e.timerCallback(); // the editor's 25 ms tick, at once
+        return window.takeRepaintedArea().contains (e.getLocalBounds());
+    };
+
+    for (const auto* parameterID : { "x2", "bypassDriveParam", "driveModelParam", "toneFilterOnOffParam", "x2" })
+    {
+        SCOPED_TRACE (parameterID);
+        EXPECT_FALSE (repaintsWholly()) << "nothing switched";
+
+        // As host automation sets it: the editor is not told.
+        auto& switched = parameter (parameterID);
+        switched.setValue (1.0f - switched.getValue());
+        EXPECT_TRUE (repaintsWholly());
+        EXPECT_FALSE (repaintsWholly()) << "once per switch";
+    }
+
+    // The paint that follows sets the sections' controls: without x2 the Tube circuit has no
+    // drive filter.
+    ASSERT_TRUE (e.driveFilterCutSlider->isEnabled());
+    paint (e);
+    EXPECT_FALSE (e.driveFilterCutSlider->isEnabled());
+}
+
 TEST_F (EditorWindowTest, AboutButtonShowsAndHidesTheAboutScreenBelowItself)
 {
     auto& e = openEditor();

@@ -2,9 +2,12 @@
 
 #include <JuceHeader.h>
 
+#include <utility>
+
 // A window peer that needs no display. It keeps its bounds and ignores everything that
 // would talk to a window system, so that mouse events handed to it run through the
-// framework's own mouse handling exactly as a real window's would.
+// framework's own mouse handling exactly as a real window's would. It notes where the
+// window was asked to repaint.
 class HeadlessPeer : public juce::ComponentPeer
 {
 public:
@@ -32,12 +35,16 @@ public:
     void toBehind (juce::ComponentPeer*) override {}
     bool isFocused() const override { return true; }
     void grabFocus() override {}
-    void repaint (const juce::Rectangle<int>&) override {}
+    void repaint (const juce::Rectangle<int>& area) override { repainted = repainted.getUnion (area); }
     void performAnyPendingRepaintsNow() override {}
     void setAlpha (float) override {}
     juce::StringArray getAvailableRenderingEngines() override { return { "Software Renderer" }; }
     void textInputRequired (juce::Point<int>, juce::TextInputTarget&) override {}
 
+    // The union of the areas asked to be repainted since the last call.
+    juce::Rectangle<int> takeRepaintedArea() { return std::exchange (repainted, {}); }
+
 private:
     juce::Rectangle<int> bounds;
+    juce::Rectangle<int> repainted;
 };

@@ -27,6 +27,11 @@ HeadlessWindow::~HeadlessWindow()
     removeAllChildren();
 }
 
+juce::Rectangle<int> HeadlessWindow::takeRepaintedArea()
+{
+    return dynamic_cast<HeadlessPeer&> (*getPeer()).takeRepaintedArea();
+}
+
 juce::ComponentPeer* HeadlessWindow::createNewPeer (int styleFlags, void*)
 {
     return new HeadlessPeer (*this, styleFlags);

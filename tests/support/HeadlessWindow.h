@@ -20,6 +20,9 @@ public:
     void doubleClick (juce::Point<float> position);
     void turnWheel (juce::Point<float> position, float deltaY);
 
+    // The union of the areas asked to be repainted since the last call, in window pixels.
+    juce::Rectangle<int> takeRepaintedArea();
+
     juce::ComponentPeer* createNewPeer (int styleFlags, void* nativeWindowToAttachTo) override;
 
     // The window always fits the widget, also when the widget is sized after the window.
