@@ -28,10 +28,10 @@ protected:
     static juce::File factoryFolder() { return juce::File (PluginConstants::factoryPresetFolder); }
     static juce::File settingsFile() { return juce::File (PluginConstants::settingsFilePath); }
 
-    // A file that ships with the sources, found from this header's own path.
+    // A file that ships with the sources.
     static juce::File sourceFile (const char* pathBelowRepository)
     {
-        return juce::File (__FILE__).getParentDirectory().getParentDirectory().getChildFile (pathBelowRepository);
+        return juce::File (VELKARON_SOURCE_DIR).getChildFile (pathBelowRepository);
     }
 
 private:
