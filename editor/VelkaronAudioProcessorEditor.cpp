@@ -75,6 +75,7 @@ VelkaronAudioProcessorEditor::VelkaronAudioProcessorEditor (VelkaronAudioProcess
     presetBrowser = std::make_unique<PresetBrowser> (processorRef.presetURL);
     addAndMakeVisible (*presetBrowser);
     presetBrowser->addChangeListener (this);
+    storeMenuPositionOfCurrentPreset();
 
     createSelfBoundControls();
     makeValueTexts();
@@ -508,7 +509,10 @@ void VelkaronAudioProcessorEditor::changeListenerCallback (juce::ChangeBroadcast
     else if (source == aboutScene.get())
     {
         if (aboutScene->action == AboutScene::userPresetFolderChanged)
+        {
             presetBrowser->rebuildMenu();
+            storeMenuPositionOfCurrentPreset();
+        }
     }
     else if (source == presetBrowser.get())
     {
@@ -575,7 +579,7 @@ void VelkaronAudioProcessorEditor::saveChosenPreset (const juce::URL& chosen)
     // The saved file, or the former preset when the save was refused.
     presetBrowser->currentPresetURL = juce::URL (processorRef.presetURL.getLocalFile());
     presetBrowser->rebuildMenu();
-    processorRef.presetIndex = presetBrowser->selectedId;
+    storeMenuPositionOfCurrentPreset();
 }
 
 void VelkaronAudioProcessorEditor::loadChosenPreset()
@@ -583,6 +587,14 @@ void VelkaronAudioProcessorEditor::loadChosenPreset()
     const juce::URL chosen (presetBrowser->selectedPresetURL);
     processorRef.loadPreset (chosen);
     processorRef.presetURL = chosen;
+    storeMenuPositionOfCurrentPreset();
+}
+
+void VelkaronAudioProcessorEditor::storeMenuPositionOfCurrentPreset()
+{
+    // Positions follow the preset folders as this menu found them, so the processor's index
+    // from before (a restored state, the default preset's load) may name another preset now.
+    // A cancelled save goes back to this position.
     processorRef.presetIndex = presetBrowser->selectedId;
 }
 

@@ -159,6 +159,7 @@ private:
     void savePresetAs();
     void saveChosenPreset (const juce::URL& chosen);
     void loadChosenPreset();
+    void storeMenuPositionOfCurrentPreset();
     void initialisePreset();
     void showParameterValuesOnAttachedKnobs();
 

@@ -208,3 +208,42 @@ TEST_F (EditorActionTest, ChangingTheUserFolderOnTheAboutScreenRebuildsTheMenu)
     EXPECT_FALSE (itemTexts (box()).contains ("Elsewhere"));
     EXPECT_TRUE (itemTexts (box()).contains ("Mine"));
 }
+
+// A fresh instance with the shipped factory presets installed: it has loaded the default
+// preset, which the menu lists among the other factory presets.
+class ShippedPresetsTest : public EditorTest
+{
+protected:
+    void SetUp() override
+    {
+        EditorTest::SetUp();
+        ASSERT_TRUE (sourceFile ("presets/Factory").copyDirectoryTo (factoryFolder()));
+        processor = std::make_unique<VelkaronAudioProcessor>();
+    }
+};
+
+TEST_F (ShippedPresetsTest, ACancelledSaveShowsTheLoadedDefaultPresetAgain)
+{
+    auto& e = openEditor();
+    e.runPresetSaveDialog = [] (juce::FileChooser&) { return juce::URL(); };
+    deliverPendingMessages();
+    auto& box = *e.presetBrowser->presetComboBox;
+    ASSERT_EQ (box.getText(), "Tube Warmth_1");
+    const auto defaultId = box.getSelectedId();
+
+    e.presetBrowser->notificationController.mouseClicked = true;
+    box.setSelectedId (PresetBrowser::savePresetAsId);
+    deliverPendingMessages();
+
+    EXPECT_EQ (box.getSelectedId(), defaultId);
+    EXPECT_EQ (box.getText(), "Tube Warmth_1");
+    EXPECT_EQ (processor->presetURL, processor->defaultPresetURL);
+
+    // The host keeps the position with the project.
+    EXPECT_EQ (processor->presetIndex, defaultId);
+    juce::MemoryBlock state;
+    processor->getStateInformation (state);
+    const auto stored = juce::AudioProcessor::getXmlFromBinary (state.getData(), (int) state.getSize());
+    ASSERT_NE (stored, nullptr);
+    EXPECT_EQ (stored->getIntAttribute ("presetIndex"), defaultId);
+}
