@@ -1,6 +1,6 @@
-// Writes the plug-in window to PNG files, at 1x and 2x, in four states: the defaults; Tube
-// with x2; Transistor with the drive circuit bypassed; the about screen open. Needs no
-// display.
+// Writes the plug-in window to PNG files, at 1x and 2x: opened at the defaults; in every
+// combination of drive model, x2, drive bypass and post filter, with the pointer over a
+// control whose texts run long; with the about screen open. Needs no display.
 //
 //   velkaron_screenshots [output folder]   (default: ./screenshots)
 //

@@ -23,6 +23,45 @@ void setParameter (VelkaronAudioProcessor& processor, const juce::String& parame
     jassert (parameter != nullptr);
     parameter->setValueNotifyingHost (parameter->convertTo0to1 (value));
 }
+
+// The pointer enters a control, as the window system tells the editor.
+void hover (juce::Component& editor, juce::Component& control)
+{
+    const auto now = juce::Time::getCurrentTime();
+    const juce::MouseEvent entering (juce::Desktop::getInstance().getMainMouseSource(), {}, {},
+                                     juce::MouseInputSource::defaultPressure,
+                                     juce::MouseInputSource::defaultOrientation,
+                                     juce::MouseInputSource::defaultRotation, juce::MouseInputSource::defaultTiltX,
+                                     juce::MouseInputSource::defaultTiltY, &control, &control, now, {}, now, 0, false);
+    editor.mouseEnter (entering);
+}
+
+using ControlOf = std::function<juce::Component& (VelkaronAudioProcessorEditor&)>;
+
+// Controls with the longest value, on/off and help texts, one per state in the order of
+// circuitStates; the bypass and Alt. buttons are disabled under Tube, so its list has others
+// in their place (and Alt. is taken in a Transistor state that does not bypass).
+const ControlOf transistorControls[] = {
+    [] (VelkaronAudioProcessorEditor& e) -> juce::Component& { return *e.sideChainExtButton; },
+    [] (VelkaronAudioProcessorEditor& e) -> juce::Component& { return *e.enablePuncher2Button; },
+    [] (VelkaronAudioProcessorEditor& e) -> juce::Component& { return *e.toneFilterOnOffButton; },
+    [] (VelkaronAudioProcessorEditor& e) -> juce::Component& { return *e.driveModelSlider; },
+    [] (VelkaronAudioProcessorEditor& e) -> juce::Component& { return *e.driveSlider; },
+    [] (VelkaronAudioProcessorEditor& e) -> juce::Component& { return *e.transientShaperCharacterSlider; },
+    [] (VelkaronAudioProcessorEditor& e) -> juce::Component& { return *e.toneFilterCutSlider; },
+    [] (VelkaronAudioProcessorEditor& e) -> juce::Component& { return *e.bypassDriveButton; },
+};
+
+const ControlOf tubeControls[] = {
+    [] (VelkaronAudioProcessorEditor& e) -> juce::Component& { return *e.driveModAmountSlider; },
+    [] (VelkaronAudioProcessorEditor& e) -> juce::Component& { return *e.punchSlider; },
+    [] (VelkaronAudioProcessorEditor& e) -> juce::Component& { return *e.toneFilterOnOffButton; },
+    [] (VelkaronAudioProcessorEditor& e) -> juce::Component& { return *e.driveModelSlider; },
+    [] (VelkaronAudioProcessorEditor& e) -> juce::Component& { return *e.driveSlider; },
+    [] (VelkaronAudioProcessorEditor& e) -> juce::Component& { return *e.mixSlider; },
+    [] (VelkaronAudioProcessorEditor& e) -> juce::Component& { return *e.boostFreqSlider; },
+    [] (VelkaronAudioProcessorEditor& e) -> juce::Component& { return *e.volumeSlider; },
+};
 } // namespace
 
 WindowScreenshots::WindowScreenshots (const juce::File& outputFolder)
@@ -34,17 +73,54 @@ bool WindowScreenshots::renderAll()
 {
     folder.createDirectory();
 
-    const State states[] = {
-        { "defaults", {}, false },
-        { "tube-x2", { { "driveModelParam", 1.0f }, { "x2", 1.0f }, { "driveParam", 0.6f } }, false },
-        { "transistor-bypassed", { { "driveModelParam", 0.0f }, { "bypassDriveParam", 1.0f } }, false },
-        { "about", {}, true },
-    };
+    render ({ "defaults", {}, {} });
 
-    for (const auto& state : states)
+    for (const auto& state : circuitStates())
         render (state);
 
+    render ({ "about", {}, [] (Editor& editor) { editor.buttonClicked (editor.aboutButton.get()); } });
     return allWritten;
+}
+
+std::vector<WindowScreenshots::State> WindowScreenshots::circuitStates()
+{
+    std::vector<State> states;
+
+    for (const auto tube : { false, true })
+        for (const auto bypass : { false, true })
+            for (const auto x2 : { false, true })
+                for (const auto postFilter : { false, true })
+                {
+                    const auto name = juce::String (tube ? "tube" : "transistor") + (x2 ? "-x2" : "")
+                                      + (bypass ? "-bypassed" : "") + (postFilter ? "-pf" : "");
+
+                    // Values whose texts run longest.
+                    const std::vector<std::pair<juce::String, float>> parameters {
+                        { "driveModelParam", tube ? 1.0f : 0.0f },
+                        { "x2", x2 ? 1.0f : 0.0f },
+                        { "bypassDriveParam", bypass ? 1.0f : 0.0f },
+                        { "toneFilterOnOffParam", postFilter ? 1.0f : 0.0f },
+                        { "driveParam", 0.6f },
+                        { "transientShaperCharacterParam", 3.0f },
+                        { "toneFilterCutParam", 20000.0f },
+                        { "driveModAmountParam", 1.0f },
+                        { "attackTime", 0.0f },
+                        { "boostFreqParam", 12000.0f },
+                        { "volumeParam", 0.0001f },
+                    };
+
+                    const auto& control = (tube ? tubeControls : transistorControls)[states.size() % 8];
+                    const bool tellDriveCircuit = states.size() % 8 == 4; // as after a Ctrl-click
+
+                    states.push_back ({ name, parameters, [control, tellDriveCircuit] (Editor& editor)
+                                        {
+                                            hover (editor, control (editor));
+                                            if (tellDriveCircuit)
+                                                editor.changeListenerCallback (editor.driveSlider.get());
+                                        } });
+                }
+
+    return states;
 }
 
 void WindowScreenshots::render (const State& state)
@@ -60,11 +136,11 @@ void WindowScreenshots::render (const State& state)
     const std::unique_ptr<juce::AudioProcessorEditor> window (processor.createEditorIfNeeded());
     auto& editor = dynamic_cast<VelkaronAudioProcessorEditor&> (*window);
 
-    if (state.aboutScreenOpen)
-        editor.buttonClicked (editor.aboutButton.get());
-
     // As a user first sees it: after the controls have told their first values.
     juce::MessageManager::getInstance()->runDispatchLoopUntil (settleMilliseconds);
+
+    if (state.interact)
+        state.interact (editor);
 
     for (const int scale : { 1, 2 })
     {

@@ -2,12 +2,17 @@
 
 #include <JuceHeader.h>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
+class VelkaronAudioProcessorEditor;
+
 // Renders the whole plug-in window, built by the real processor and editor, into PNG files
-// at 1x and 2x (name@1x.png, name@2x.png) in a few telling states. Needs no display: the
-// window is painted off screen, as on a screen of scale 1 or 2.
+// at 1x and 2x (name@1x.png, name@2x.png): opened at the defaults, in every combination of
+// drive model, x2, drive bypass and post filter with the pointer over a control whose texts
+// run long, and with the about screen open. Needs no display: the window is painted off
+// screen, as on a screen of scale 1 or 2.
 class WindowScreenshots
 {
 public:
@@ -17,13 +22,16 @@ public:
     bool renderAll();
 
 private:
+    using Editor = VelkaronAudioProcessorEditor;
+
     struct State
     {
         juce::String name;
         std::vector<std::pair<juce::String, float>> parameters; // ID and value in the parameter's own units
-        bool aboutScreenOpen;
+        std::function<void (Editor&)> interact;                  // what the user does once the window is open
     };
 
+    static std::vector<State> circuitStates();
     void render (const State& state);
     void write (const juce::Image& image, const juce::String& fileName);
 
