@@ -176,6 +176,7 @@ void VelkaronAudioProcessor::prepareToPlay (double sampleRate, int)
         buffer.reset (new float[oversampledBufferSize]());
 
     applyQualitySetting();
+    setLatencySamples (chosenLatency.load (std::memory_order_relaxed));
 }
 
 void VelkaronAudioProcessor::applyQualitySetting()
@@ -191,6 +192,15 @@ void VelkaronAudioProcessor::applyQualitySetting()
     const auto hostRate = (float) preparedSampleRate;
     for (int channel = 0; channel < numChannels; ++channel)
         retuneChannel (channel, hostRate, (float) oversamplingFactor * hostRate);
+
+    chosenLatency.store (oversamplingLatency(), std::memory_order_relaxed);
+}
+
+int VelkaronAudioProcessor::oversamplingLatency() const
+{
+    // The two filters delay one after the other; hosts take whole samples only.
+    const double oversampledDelay = upsamplers[0]->getDelay() + downsamplers[0]->getDelay();
+    return juce::roundToInt (oversampledDelay / oversamplingFactor);
 }
 
 void VelkaronAudioProcessor::retuneChannel (int channel, float hostRate, float oversampledRate)
@@ -285,6 +295,12 @@ void VelkaronAudioProcessor::timerCallback()
 {
     constexpr auto runningTransport = hasPlayHead | hasPosition | isRunning;
     transportStopped = playHeadFacts.load (std::memory_order_acquire) == runningTransport ? 0 : 1;
+
+    // A factor chosen on the audio thread is reported from here: telling the host locks and
+    // posts messages.
+    const int latency = chosenLatency.load (std::memory_order_relaxed);
+    if (latency != getLatencySamples())
+        setLatencySamples (latency);
 }
 
 void VelkaronAudioProcessor::processChain (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)

@@ -242,6 +242,8 @@ private:
     void recordPlayHead();
     void processChain (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi);
     void checkPlaybackQuality();
+    // The whole-sample delay of the oversampling filters at the current factor.
+    int oversamplingLatency() const;
     ModulationDepths readModulationDepths() const;
     void tuneDetector (int channel, const ModulationDepths& depths);
     using DetectorSources = std::array<const float*, numChannels>;
@@ -289,6 +291,8 @@ private:
     void zeroDriveRamps();
 
     double preparedSampleRate = 44100.0;
+    // The latency of the current factor, for the message thread to report.
+    std::atomic<int> chosenLatency { 0 };
     std::array<CoefficientCache, numChannels> coefficientCaches;
 
     // Play head seen by the latest block (audio thread only).

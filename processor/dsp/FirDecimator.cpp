@@ -31,6 +31,11 @@ void FirDecimator::updateKernel()
     kernel.update (factor, tapsPerPhase, tapsPerPhase);
 }
 
+double FirDecimator::getDelay() const
+{
+    return kernel.centreOfMass (kernel.length());
+}
+
 void FirDecimator::decimate (const float* oversampled, float* out, int numOutputSamples)
 {
     assert (numOutputSamples <= blockSize);

@@ -35,6 +35,9 @@ public:
     int getKernelLength() const { return kernel.length(); }
     float getGain() const { return kernel.gain(); }
 
+    // How far, in input samples, low frequencies come out late: the kernel's centre of mass.
+    double getDelay() const;
+
 private:
     OversamplingKernel kernel{ OversamplingKernel::Role::decimator };
     int factor = 8;

@@ -25,6 +25,20 @@ void OversamplingKernel::update (int factor, int tapsPerPhase, int designTaps)
     coefficients = designedKernel.get();
 }
 
+double OversamplingKernel::centreOfMass (int numTaps) const
+{
+    double weightedIndices = 0.0;
+    double weights = 0.0;
+
+    for (int tap = 0; tap < numTaps; ++tap)
+    {
+        weightedIndices += tap * (double) coefficients[tap];
+        weights += coefficients[tap];
+    }
+
+    return weightedIndices / weights;
+}
+
 void OversamplingKernel::selectFixed (int factor, int tapsPerPhase)
 {
     const auto* row = findFixedKernel (factor, tapsPerPhase);

@@ -32,6 +32,8 @@ public:
 
     const float* data() const { return coefficients; }
     int length() const { return kernelLength; }
+    // The mean tap index of the first numTaps taps, each weighted by its coefficient.
+    double centreOfMass (int numTaps) const;
     float gain() const { return kernelGain; }
 
 private:

@@ -31,6 +31,14 @@ void PolyphaseInterpolator::updateKernel()
     kernel.update (factor, tapsPerPhase, designTaps);
 }
 
+// Tap k * L + L - 1 - j of output phase j weighs the input sample that lies T - k groups, so
+// (T - k) * L + j output samples, before the output: tap i lags by T * L + L - 1 - i.
+double PolyphaseInterpolator::getDelay() const
+{
+    const int usedTaps = std::min (tapsPerPhase * factor, kernel.length());
+    return tapsPerPhase * factor + factor - 1 - kernel.centreOfMass (usedTaps);
+}
+
 // Output phase j of every group uses the taps L - 1 - j, 2L - 1 - j, ...; a kernel
 // too short for the factor counts as zero-padded.
 void PolyphaseInterpolator::loadPhaseCoefficients (int phase)

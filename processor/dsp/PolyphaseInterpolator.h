@@ -33,6 +33,10 @@ public:
     int getKernelLength() const { return kernel.length(); }
     float getGain() const { return kernel.gain(); }
 
+    // How far, in output samples, low frequencies come out late: the centre of mass of the
+    // taps in use, measured from the output sample they contribute to.
+    double getDelay() const;
+
 private:
     void loadPhaseCoefficients (int phase);
     void computePhase (int phase, int firstGroup, int groups, float* output);

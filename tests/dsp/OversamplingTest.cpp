@@ -61,6 +61,46 @@ TEST (Oversampling, FourTimesAndEightTimesGiveTheSameLevel)
     EXPECT_NEAR (levelDbAt100Hz (roundTrip (4, input)), levelDbAt100Hz (roundTrip (8, input)), 0.05);
 }
 
+// The phase of the tone at `frequency` in signal[start ... start + count - 1], in radians,
+// as sin (2 pi f i / rate + phase); count should span whole periods.
+double tonePhase (const std::vector<float>& signal, std::size_t start, std::size_t count, double frequency)
+{
+    double sineSum = 0.0;
+    double cosineSum = 0.0;
+
+    for (std::size_t i = start; i < start + count; ++i)
+    {
+        const double angle = 2.0 * dsptest::pi * frequency * static_cast<double> (i) / hostRate;
+        sineSum += signal[i] * std::sin (angle);
+        cosineSum += signal[i] * std::cos (angle);
+    }
+
+    return std::atan2 (cosineSum, sineSum);
+}
+
+// The plug-in reports the delay the two filters give together, so it must be the one a tone
+// really goes through, to a fraction of a sample.
+TEST (Oversampling, ReportedDelaysAddUpToTheDelayOfATone)
+{
+    constexpr double frequency = 441.0; // 100 samples per period
+    const std::size_t length = 400 * blockSize;
+    const std::size_t measured = 50 * 100;
+    const auto input = dsptest::sine (length, frequency, hostRate, 0.5f);
+
+    for (const int factor : { 4, 8 })
+    {
+        const OversamplingFilters filters (factor);
+        const double reported = (filters.interpolator.getDelay() + filters.decimator.getDelay()) / factor;
+
+        const auto output = roundTrip (factor, input);
+        const double lag = tonePhase (input, length - measured, measured, frequency)
+                           - tonePhase (output, length - measured, measured, frequency);
+        const double measuredDelay = lag * hostRate / (2.0 * dsptest::pi * frequency);
+
+        EXPECT_NEAR (measuredDelay, reported, 0.005) << "factor " << factor;
+    }
+}
+
 class OversamplingDcGain : public testing::TestWithParam<int>
 {
 };

@@ -1,4 +1,5 @@
 #include "TestSignals.h"
+#include "support/ProcessorRuns.h"
 #include "VelkaronHost/BlockRenderer.h"
 #include "VelkaronHost/HostedPlugin.h"
 #include "VelkaronHost/ParameterAssignment.h"
@@ -124,7 +125,7 @@ TEST_F (Vst3Bundle, SetsParametersByIdInPlainOrNormalisedValues)
     }
 }
 
-TEST_F (Vst3Bundle, HasStereoInputSidechainAndOutputWithoutLatencyTailOrMidi)
+TEST_F (Vst3Bundle, HasStereoInputSidechainAndOutputWithoutTailOrMidi)
 {
     const struct
     {
@@ -145,11 +146,28 @@ TEST_F (Vst3Bundle, HasStereoInputSidechainAndOutputWithoutLatencyTailOrMidi)
     }
 
     instance().prepareToPlay (44100.0, 512);
-    EXPECT_EQ (instance().getLatencySamples(), 0);
     EXPECT_EQ (instance().getTailLengthSeconds(), 0.0);
     EXPECT_FALSE (instance().acceptsMidi());
     EXPECT_FALSE (instance().producesMidi());
     instance().releaseResources();
+}
+
+TEST_F (Vst3Bundle, ReportsTheDelayOfAnImpulseAsItsLatencyAtEveryRateAndQuality)
+{
+    constexpr int impulsePosition = 300;
+    const auto input = impulse (2, 2048, impulsePosition, 0.25f);
+
+    for (const auto rate : { 44100.0, 48000.0, 96000.0, 192000.0 })
+        for (const auto* quality : { "playbackQParam=0", "playbackQParam=1" })
+        {
+            SCOPED_TRACE (juce::String (rate) + " Hz, " + quality);
+            ParameterAssignment::parse (quality, Scale::plain).applyTo (instance());
+            const auto output = render ({ "real-time", { rate, false }, BlockSizeSequence::fixed (512) }, input, {});
+
+            const int measured = peakPosition (output, 0) - impulsePosition;
+            EXPECT_EQ (instance().getLatencySamples(), measured);
+            EXPECT_EQ (peakPosition (output, 1) - impulsePosition, measured);
+        }
 }
 
 TEST_F (Vst3Bundle, ProcessesBlocksOfAnyLengthToFiniteOutput)
