@@ -183,7 +183,8 @@ void VelkaronAudioProcessor::applyQualitySetting()
 {
     tapsPerPhase = 9;
 
-    const int quality = isNonRealtime() ? renderQParam->get() : playbackQParam->get();
+    qualityChosenOffline = isNonRealtime();
+    const int quality = qualityChosenOffline ? renderQParam->get() : playbackQParam->get();
     if (quality == 0)
         oversamplingFactor = 4;
     else if (quality == 1)
@@ -311,7 +312,7 @@ void VelkaronAudioProcessor::processChain (juce::AudioBuffer<float>& buffer, juc
     const auto sidechain = getBusBuffer (buffer, true, 1);
     const int channelsToProcess = juce::jmin (main.getNumChannels(), numChannels);
 
-    checkPlaybackQuality();
+    checkQuality();
 
     for (int channel = channelsToProcess; channel < getTotalNumOutputChannels(); ++channel)
         buffer.clear (channel, 0, buffer.getNumSamples());
@@ -388,13 +389,19 @@ void VelkaronAudioProcessor::processSubBlocks (juce::AudioBuffer<float>& main, i
     }
 }
 
-void VelkaronAudioProcessor::checkPlaybackQuality()
+void VelkaronAudioProcessor::checkQuality()
 {
+    // Hosts switch between real-time and offline processing without preparing again, so the
+    // factor follows the flag here. An offline render keeps the quality it started with.
     if (isNonRealtime())
+    {
+        if (! qualityChosenOffline)
+            applyQualitySetting();
         return;
+    }
 
     const int quality = playbackQParam->get();
-    if (quality != lastAppliedPlaybackQuality)
+    if (quality != lastAppliedPlaybackQuality || qualityChosenOffline)
     {
         lastAppliedPlaybackQuality = quality;
         applyQualitySetting();

@@ -241,7 +241,7 @@ private:
     void createChannelObjects();
     void recordPlayHead();
     void processChain (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi);
-    void checkPlaybackQuality();
+    void checkQuality();
     // The whole-sample delay of the oversampling filters at the current factor.
     int oversamplingLatency() const;
     ModulationDepths readModulationDepths() const;
@@ -291,6 +291,8 @@ private:
     void zeroDriveRamps();
 
     double preparedSampleRate = 44100.0;
+    // Whether the current factor was chosen for offline rendering.
+    bool qualityChosenOffline = false;
     // The latency of the current factor, for the message thread to report.
     std::atomic<int> chosenLatency { 0 };
     std::array<CoefficientCache, numChannels> coefficientCaches;

@@ -11,11 +11,14 @@ struct LatencyCase
 {
     double rate;
     int playbackQuality;
+    bool offlineFromFirstBlock; // the factor is then chosen on the audio thread, with render quality 1
     int factor;
 };
 
 const LatencyCase latencyCases[] = {
-    { 44100, 0, 4 }, { 44100, 1, 8 }, { 48000, 0, 4 }, { 48000, 1, 8 }, { 96000, 1, 4 }, { 192000, 1, 4 },
+    { 44100, 0, false, 4 },  { 44100, 1, false, 8 }, { 48000, 0, false, 4 }, { 48000, 1, false, 8 },
+    { 96000, 1, false, 4 },  { 192000, 1, false, 4 }, { 44100, 0, true, 8 },  { 48000, 0, true, 8 },
+    { 96000, 0, true, 4 },
 };
 
 void setPlain (VelkaronAudioProcessor& processor, const char* id, float plainValue)
@@ -31,16 +34,22 @@ TEST (Latency, ReportedLatencyIsTheDelayOfAnImpulseAtEveryRateAndFactor)
 {
     for (const auto& latencyCase : latencyCases)
     {
-        SCOPED_TRACE (juce::String (latencyCase.rate) + " Hz, playback quality " + juce::String (latencyCase.playbackQuality));
+        SCOPED_TRACE (juce::String (latencyCase.rate) + " Hz, playback quality " + juce::String (latencyCase.playbackQuality)
+                      + (latencyCase.offlineFromFirstBlock ? ", offline from the first block" : ""));
         VelkaronAudioProcessor processor;
         processor.initialiseParameters();
         setPlain (processor, "playbackQParam", (float) latencyCase.playbackQuality);
+        setPlain (processor, "renderQParam", 1.0f);
+        processor.setNonRealtime (false);
         processor.prepareToPlay (latencyCase.rate, 512);
+        processor.setNonRealtime (latencyCase.offlineFromFirstBlock);
 
         auto buffer = impulse (4, 2048, impulsePosition, 0.25f);
         processInBlocks (processor, buffer, 512);
         ASSERT_EQ (processor.oversamplingFactor, latencyCase.factor);
 
+        // A factor chosen while processing reaches the host from the message thread.
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (200);
         const int measured = peakPosition (buffer, 0) - impulsePosition;
         EXPECT_EQ (processor.getLatencySamples(), measured);
         EXPECT_EQ (peakPosition (buffer, 1) - impulsePosition, measured);

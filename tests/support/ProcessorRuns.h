@@ -3,6 +3,7 @@
 #include <juce_audio_processors/juce_audio_processors.h>
 
 #include <cmath>
+#include <cstring>
 
 // Runs a whole buffer through a processor in place, in blocks of blockSize samples, as a
 // host's audio thread does.
@@ -35,4 +36,17 @@ inline int peakPosition (const juce::AudioBuffer<float>& buffer, int channel)
         if (std::abs (buffer.getSample (channel, sample)) > std::abs (buffer.getSample (channel, peak)))
             peak = sample;
     return peak;
+}
+
+// Bitwise equality of every sample, as two renders of one project must have.
+inline bool identical (const juce::AudioBuffer<float>& first, const juce::AudioBuffer<float>& second)
+{
+    if (first.getNumChannels() != second.getNumChannels() || first.getNumSamples() != second.getNumSamples())
+        return false;
+    for (int channel = 0; channel < first.getNumChannels(); ++channel)
+        if (std::memcmp (first.getReadPointer (channel), second.getReadPointer (channel),
+                         sizeof (float) * (size_t) first.getNumSamples())
+            != 0)
+            return false;
+    return true;
 }

@@ -23,8 +23,9 @@ juce::AudioBuffer<float> BlockRenderer::render (const juce::AudioBuffer<float>& 
     if (processor.getBusCount (true) > sidechainBus)
         copyIntoBus (work, sidechainBus, sidechain);
 
-    processor.setNonRealtime (settings.offline);
+    processor.setNonRealtime (settings.offline && ! settings.offlineFromFirstBlock);
     processor.prepareToPlay (settings.sampleRate, blockSizes.maximum());
+    processor.setNonRealtime (settings.offline);
     processInBlocks (work);
     processor.releaseResources();
 

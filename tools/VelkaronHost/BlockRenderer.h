@@ -14,6 +14,9 @@ public:
     {
         double sampleRate = 44100.0;
         bool offline = false;
+        // Flagged offline only once blocks run, prepared as for real-time playback: how DAWs
+        // start an export.
+        bool offlineFromFirstBlock = false;
     };
 
     BlockRenderer (juce::AudioProcessor& processor, Settings settings, BlockSizeSequence blockSizes);

@@ -225,3 +225,26 @@ TEST_F (Vst3Bundle, FeedsTheSidechainToTheSidechainBus)
     const auto withBursts = render (realTime, main, bursts);
     EXPECT_GT (maxDifference (withSilentSidechain, withBursts), 1e-3f);
 }
+
+// A host that starts an export by flagging the blocks offline, without preparing again, gets the
+// render quality every time.
+TEST_F (Vst3Bundle, ExportsFlaggedOfflineAfterPreparingAreIdenticalAndUseTheRenderQuality)
+{
+    for (const auto* setting : { "driveParam=80", "x2=1", "playbackQParam=0", "renderQParam=1" })
+        ParameterAssignment::parse (setting, Scale::plain).applyTo (instance());
+
+    const auto main = noise (2, 8192, 1);
+    const RenderCase exportCase { "export", { 44100.0, true, true }, BlockSizeSequence::fixed (512) };
+    const RenderCase playback { "playback", { 44100.0, false }, BlockSizeSequence::fixed (512) };
+    render (playback, main, {});
+
+    const auto first = render (exportCase, main, {});
+    const auto second = render (exportCase, main, {});
+    EXPECT_TRUE (identical (first, second));
+
+    for (const auto* setting : { "playbackQParam=1", "renderQParam=0" })
+        ParameterAssignment::parse (setting, Scale::plain).applyTo (instance());
+    const auto playedAtHighQuality = render (playback, main, {});
+    EXPECT_TRUE (identical (first, playedAtHighQuality));
+    EXPECT_GT (maxDifference (first, render (exportCase, main, {})), 1e-3f) << "standard quality sounds different";
+}
