@@ -771,7 +771,7 @@ bool VelkaronAudioProcessor::hasEditor() const { return true; }
 int VelkaronAudioProcessor::getNumPrograms() { return 1; }
 int VelkaronAudioProcessor::getCurrentProgram() { return 0; }
 void VelkaronAudioProcessor::setCurrentProgram (int) {}
-const juce::String VelkaronAudioProcessor::getProgramName (int) { return {}; }
+const juce::String VelkaronAudioProcessor::getProgramName (int) { return "Default"; }
 void VelkaronAudioProcessor::changeProgramName (int, const juce::String&) {}
 
 void VelkaronAudioProcessor::getStateInformation (juce::MemoryBlock& destData)

@@ -88,8 +88,8 @@ TEST_F (Processor, AnswersTheHostsFixedQuestions)
     EXPECT_EQ (processor.getCurrentProgram(), 0);
     processor.setCurrentProgram (5);
     EXPECT_EQ (processor.getCurrentProgram(), 0);
-    EXPECT_TRUE (processor.getProgramName (0).isEmpty());
-    EXPECT_TRUE (processor.getProgramName (17).isEmpty());
+    // Hosts list the one program by name, and some refuse a program without one.
+    EXPECT_EQ (processor.getProgramName (0), "Default");
     EXPECT_EQ (processor.getTailLengthSeconds(), 0.0);
     EXPECT_FALSE (processor.acceptsMidi());
     EXPECT_FALSE (processor.producesMidi());

@@ -1,5 +1,7 @@
 #include "VelkaronHost/PluginReport.h"
 
+#include "VelkaronHost/Vst3Programs.h"
+
 namespace
 {
 juce::String yesNo (bool answer)
@@ -17,7 +19,7 @@ juce::String PluginReport::describe (HostedPlugin& plugin)
 {
     auto& instance = plugin.instance();
     return describeIdentity (plugin.description()) + describeBuses (instance) + describeTiming (instance)
-           + describeParameters (instance);
+           + describePrograms (instance) + describeParameters (instance);
 }
 
 juce::String PluginReport::describeIdentity (const juce::PluginDescription& description)
@@ -51,6 +53,12 @@ juce::String PluginReport::describeTiming (juce::AudioProcessor& processor)
                       + line ("Tail", juce::String (processor.getTailLengthSeconds()) + " s");
     processor.releaseResources();
     return text;
+}
+
+juce::String PluginReport::describePrograms (juce::AudioPluginInstance& instance)
+{
+    const auto names = Vst3Programs::names (instance);
+    return line ("Programs", juce::String (names.size()) + (names.isEmpty() ? "" : ": \"" + names.joinIntoString ("\", \"") + "\""));
 }
 
 juce::String PluginReport::describeParameters (const juce::AudioPluginInstance& instance)

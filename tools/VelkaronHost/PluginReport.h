@@ -2,7 +2,7 @@
 
 #include "VelkaronHost/HostedPlugin.h"
 
-// What a host sees of a plug-in, as text: identity, buses, latency, tail and parameters.
+// What a host sees of a plug-in, as text: identity, buses, latency, tail, programs and parameters.
 class PluginReport
 {
 public:
@@ -16,5 +16,6 @@ private:
     static juce::String describeIdentity (const juce::PluginDescription& description);
     static juce::String describeBuses (const juce::AudioProcessor& processor);
     static juce::String describeTiming (juce::AudioProcessor& processor);
+    static juce::String describePrograms (juce::AudioPluginInstance& instance);
     static juce::String describeParameters (const juce::AudioPluginInstance& instance);
 };

@@ -4,6 +4,7 @@
 #include "VelkaronHost/HostedPlugin.h"
 #include "VelkaronHost/ParameterAssignment.h"
 #include "VelkaronHost/ParameterLookup.h"
+#include "VelkaronHost/Vst3Programs.h"
 
 #include <gtest/gtest.h>
 
@@ -247,4 +248,10 @@ TEST_F (Vst3Bundle, ExportsFlaggedOfflineAfterPreparingAreIdenticalAndUseTheRend
     const auto playedAtHighQuality = render (playback, main, {});
     EXPECT_TRUE (identical (first, playedAtHighQuality));
     EXPECT_GT (maxDifference (first, render (exportCase, main, {})), 1e-3f) << "standard quality sounds different";
+}
+
+// What a host's program scan reads; a program without a name fails it.
+TEST_F (Vst3Bundle, NamesItsOneProgram)
+{
+    EXPECT_EQ (Vst3Programs::names (instance()), juce::StringArray { "Default" });
 }
