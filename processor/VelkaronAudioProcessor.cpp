@@ -5,7 +5,6 @@
 #include "editor/VelkaronAudioProcessorEditor.h"
 #include "platform/SpecialFolders.h"
 #include "processor/HostState.h"
-#include "processor/PluginStateXml.h"
 #include "processor/PresetFile.h"
 #include "processor/SettingsFile.h"
 
@@ -818,7 +817,14 @@ void VelkaronAudioProcessor::loadDefaultPreset()
 
 void VelkaronAudioProcessor::initialiseParameters()
 {
-    PluginStateXml::resetParameters (*this);
+    // Hosts record and show only what they are told; each reset is a gesture of its own, as if
+    // the user had set it.
+    for (auto* parameter : getParameters())
+    {
+        parameter->beginChangeGesture();
+        parameter->setValueNotifyingHost (parameter->getDefaultValue());
+        parameter->endChangeGesture();
+    }
 }
 
 void VelkaronAudioProcessor::showPresetMessage (const juce::String& message)

@@ -4,6 +4,8 @@
 #include "processor/SettingsFile.h"
 #include "processor/VelkaronAudioProcessor.h"
 
+#include <ostream>
+#include <string>
 #include <vector>
 
 namespace
@@ -33,6 +35,50 @@ struct ChangeCounter : juce::AudioProcessorListener, juce::AudioProcessorParamet
 
     juce::AudioProcessor& processor;
     int changes = 0;
+};
+
+// What the plug-in clients hear of each parameter, in order: hosts move their automation lanes
+// and generic views only on these calls.
+struct HostCalls : juce::AudioProcessorListener
+{
+    explicit HostCalls (juce::AudioProcessor& processorToWatch) : processor (processorToWatch)
+    {
+        processor.addListener (this);
+    }
+
+    ~HostCalls() override { processor.removeListener (this); }
+
+    void audioProcessorParameterChanged (juce::AudioProcessor*, int index, float value) override
+    {
+        calls.push_back ({ index, "changed", value });
+    }
+    void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails&) override {}
+    void audioProcessorParameterChangeGestureBegin (juce::AudioProcessor*, int index) override
+    {
+        calls.push_back ({ index, "begin", 0.0f });
+    }
+    void audioProcessorParameterChangeGestureEnd (juce::AudioProcessor*, int index) override
+    {
+        calls.push_back ({ index, "end", 0.0f });
+    }
+
+    struct Call
+    {
+        int index;
+        std::string what;
+        float value;
+        bool operator== (const Call& other) const
+        {
+            return index == other.index && what == other.what && value == other.value;
+        }
+        friend std::ostream& operator<< (std::ostream& stream, const Call& call)
+        {
+            return stream << call.what << " " << call.index << " " << call.value;
+        }
+    };
+
+    juce::AudioProcessor& processor;
+    std::vector<Call> calls;
 };
 
 class PresetFileTest : public ProcessorWithFoldersTest
@@ -191,17 +237,25 @@ TEST_F (PresetFileTest, LoadsOnlyPresetFilesWithOurTag)
     }
 }
 
-TEST_F (PresetFileTest, InitResetsEveryParameterSilentlyAndKeepsThePresetReference)
+TEST_F (PresetFileTest, InitResetsEveryParameterTellingTheHostAndKeepsThePresetReference)
 {
     setDistinctValues (*processor);
     processor->presetIndex = 12;
     processor->presetURL = juce::URL ("file:///mine.xml");
-    ChangeCounter counter (*processor);
+    HostCalls host (*processor);
 
     processor->initialiseParameters();
 
     EXPECT_EQ (parameterValues (*processor), defaultValues (*processor));
-    EXPECT_EQ (counter.changes, 0);
+    std::vector<HostCalls::Call> expected;
+    for (auto* parameter : processor->getParameters())
+    {
+        const int index = parameter->getParameterIndex();
+        expected.insert (expected.end(), { { index, "begin", 0.0f },
+                                           { index, "changed", parameter->getDefaultValue() },
+                                           { index, "end", 0.0f } });
+    }
+    EXPECT_EQ (host.calls, expected);
     EXPECT_EQ (processor->presetIndex, 12);
     EXPECT_EQ (processor->presetURL, juce::URL ("file:///mine.xml"));
 }
