@@ -110,10 +110,7 @@ void VelkaronAudioProcessorEditor::createAttachedKnobs()
 {
     auto nextAttachment = sliderAttachments.begin();
     const auto attach = [this, &nextAttachment] (juce::Slider& slider, const char* parameterID)
-    {
-        *nextAttachment++ = std::make_unique<SliderAttachment> (processorRef.treeState, parameterID, slider);
-        attachedKnobs.push_back ({ &slider, processorRef.treeState.getParameter (parameterID) });
-    };
+    { *nextAttachment++ = std::make_unique<SliderAttachment> (processorRef.treeState, parameterID, slider); };
 
     const auto createKnob = [&attach] (std::unique_ptr<ParameterSlider>& knob, const char* parameterID)
     {
@@ -602,17 +599,8 @@ void VelkaronAudioProcessorEditor::initialisePreset()
 {
     // The preset reference stays, so a later host save still names the former preset.
     processorRef.initialiseParameters();
-    showParameterValuesOnAttachedKnobs();
     presetBrowser->presetComboBox->setSelectedId (0, juce::sendNotificationAsync);
     repaint();
-}
-
-void VelkaronAudioProcessorEditor::showParameterValuesOnAttachedKnobs()
-{
-    // "Init" sets the parameters without telling anyone, so their attachments never hear of it;
-    // a knob must still not show a value the sound no longer has.
-    for (const auto& [slider, parameter] : attachedKnobs)
-        slider->setValue (parameter->convertFrom0to1 (parameter->getValue()), juce::dontSendNotification);
 }
 
 //==============================================================================

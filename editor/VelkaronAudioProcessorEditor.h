@@ -89,7 +89,6 @@ public:
 
     // A std::array destroys its elements last first.
     std::array<std::unique_ptr<juce::AudioProcessorValueTreeState::SliderAttachment>, 22> sliderAttachments;
-    std::vector<std::pair<juce::Slider*, juce::RangedAudioParameter*>> attachedKnobs;
 
     std::unique_ptr<PresetBrowser> presetBrowser;
     std::unique_ptr<juce::FileChooser> presetFileChooser;
@@ -161,7 +160,6 @@ private:
     void loadChosenPreset();
     void storeMenuPositionOfCurrentPreset();
     void initialisePreset();
-    void showParameterValuesOnAttachedKnobs();
 
     void paintSections (juce::Graphics& g);
     void paintCaptions (juce::Graphics& g);

@@ -142,7 +142,7 @@ TEST_F (EditorActionTest, InitResetsTheParametersAndEmptiesTheBoxButKeepsThePres
     pick (PresetBrowser::initId);
 
     EXPECT_EQ (drive(), parameter ("driveParam").getDefaultValue());
-    // The attached knobs are not told by the parameter, but must not show the old value.
+    // The attached knobs follow what the parameters tell them.
     EXPECT_FLOAT_EQ ((float) editor->mixSlider->getValue(), 0.8f);
     EXPECT_EQ (parameter ("x2").getValue(), 0.0f);
     EXPECT_EQ (box().getSelectedId(), 0);
