@@ -5,19 +5,23 @@
 #include "editor/VelkaronAudioProcessorEditor.h"
 #include "platform/SpecialFolders.h"
 #include "processor/HostState.h"
+#include "processor/ParameterTexts.h"
 #include "processor/PresetFile.h"
 #include "processor/SettingsFile.h"
+#include "processor/SwitchParameter.h"
 
 namespace
 {
 using Layout = juce::AudioProcessorValueTreeState::ParameterLayout;
+using Texts = ParameterTexts;
 
 std::unique_ptr<juce::AudioParameterFloat> makeFloat (const char* id, const char* name, float start, float end,
-                                                      float interval, float skew, float defaultValue)
+                                                      float interval, float skew, float defaultValue,
+                                                      const juce::AudioParameterFloatAttributes& texts)
 {
     return std::make_unique<juce::AudioParameterFloat> (juce::ParameterID { id, 1 }, name,
                                                         juce::NormalisableRange<float> { start, end, interval, skew },
-                                                        defaultValue);
+                                                        defaultValue, texts);
 }
 
 std::unique_ptr<juce::AudioParameterBool> makeBool (const char* id, const char* name)
@@ -25,46 +29,57 @@ std::unique_ptr<juce::AudioParameterBool> makeBool (const char* id, const char* 
     return std::make_unique<juce::AudioParameterBool> (juce::ParameterID { id, 1 }, name, false);
 }
 
-std::unique_ptr<juce::AudioParameterInt> makeSwitch (const char* id, const char* name)
+std::unique_ptr<SwitchParameter> makeSwitch (const char* id, const char* name, const char* zeroName, const char* oneName)
 {
-    return std::make_unique<juce::AudioParameterInt> (juce::ParameterID { id, 1 }, name, 0, 1, 0);
+    return std::make_unique<SwitchParameter> (juce::ParameterID { id, 1 }, name, Texts::choice (zeroName, oneName));
+}
+
+std::unique_ptr<juce::AudioParameterFloat> makeUnitFloat (const char* id, const char* name, float defaultValue,
+                                                          const juce::AudioParameterFloatAttributes& texts)
+{
+    return makeFloat (id, name, 0.0f, 1.0f, 0.0f, 1.0f, defaultValue, texts);
+}
+
+std::unique_ptr<juce::AudioParameterFloat> makeCutoff (const char* id, const char* name)
+{
+    // The default lies above the range's end on purpose: the filters start fully open.
+    return makeFloat (id, name, 30.0f, 20000.0f, 0.0f, 0.25f, 22050.0f, Texts::hertz());
 }
 } // namespace
 
 juce::AudioProcessorValueTreeState::ParameterLayout VelkaronAudioProcessor::createParameterLayout()
 {
-    // The cutoffs default above their range's end on purpose: the filters start fully open.
     Layout layout;
-    layout.add (makeFloat ("attackTime", "Punch", 0.0f, 1.0f, 0.0f, 1.0f, 0.5f),
-                makeFloat ("releaseTime", "Body", 0.0f, 1.0f, 0.0f, 1.0f, 0.5f),
-                makeFloat ("transientShaperSpeedParam", "Speed", 0.0f, 1.0f, 0.0f, 1.0f, 0.5f),
-                makeFloat ("transientShaperCharacterParam", "Character", 0.0f, 3.0f, 0.0f, 1.0f, 1.0f),
+    layout.add (makeUnitFloat ("attackTime", "Punch", 0.5f, Texts::centredPercent()),
+                makeUnitFloat ("releaseTime", "Body", 0.5f, Texts::centredPercent()),
+                makeUnitFloat ("transientShaperSpeedParam", "Speed", 0.5f, Texts::speed()),
+                makeFloat ("transientShaperCharacterParam", "Character", 0.0f, 3.0f, 0.0f, 1.0f, 1.0f, Texts::character()),
                 makeBool ("extSideChainParam", "Ext. Sidechain"),
-                makeFloat ("boostFreqParam", "Boost Frequency", 60.0f, 12000.0f, 0.0f, 0.2f, 12000.0f),
-                makeFloat ("boostAmountParam", "Boost Amount", -24.0f, 24.0f, 0.01f, 1.0f, 0.25f),
-                makeFloat ("driveParam", "Drive", 0.0f, 1.0f, 0.0f, 0.7f, 0.001f),
-                makeFloat ("driveModAmountParam", "Drive Mod. Amount", 0.0f, 1.0f, 0.0f, 1.0f, 0.5f),
+                makeFloat ("boostFreqParam", "Boost Frequency", 60.0f, 12000.0f, 0.0f, 0.2f, 12000.0f, Texts::hertz()),
+                makeFloat ("boostAmountParam", "Boost Amount", -24.0f, 24.0f, 0.01f, 1.0f, 0.25f, Texts::decibels()),
+                makeFloat ("driveParam", "Drive", 0.0f, 1.0f, 0.0f, 0.7f, 0.001f, Texts::percent()),
+                makeUnitFloat ("driveModAmountParam", "Drive Mod. Amount", 0.5f, Texts::percent()),
                 makeBool ("x2", "x2"),
-                makeSwitch ("driveModelParam", "Drive Model"),
-                makeFloat ("driveFilterCutParam", "Drive Filter Cutoff", 30.0f, 20000.0f, 0.0f, 0.25f, 22050.0f),
-                makeFloat ("driveFilterResParam", "Drive Filter Q", 0.01f, 1.0f, 0.0f, 1.0f, 0.01f),
-                makeFloat ("driveFilterMixParam", "Drive Filter Mix", 0.0f, 1.0f, 0.0f, 1.0f, 0.5f),
+                makeSwitch ("driveModelParam", "Drive Model", "Transistor", "Tube"),
+                makeCutoff ("driveFilterCutParam", "Drive Filter Cutoff"),
+                makeFloat ("driveFilterResParam", "Drive Filter Q", 0.01f, 1.0f, 0.0f, 1.0f, 0.01f, Texts::squaredPercent()),
+                makeUnitFloat ("driveFilterMixParam", "Drive Filter Mix", 0.5f, Texts::percent()),
                 makeBool ("bypassDriveParam", "Bypass Drive Circuit"),
-                makeFloat ("morphParam", "Morph Amount", 0.0f, 1.0f, 0.0f, 1.0f, 0.0f),
-                makeFloat ("morphModAmountParam", "Morph Mod. Amount", 0.0f, 1.0f, 0.0f, 1.0f, 0.5f),
+                makeUnitFloat ("morphParam", "Morph Amount", 0.0f, Texts::percent()),
+                makeUnitFloat ("morphModAmountParam", "Morph Mod. Amount", 0.5f, Texts::percent()),
                 makeBool ("enablePuncher2Param", "Alt."),
-                makeFloat ("biasParam", "Bias", 0.0f, 1.0f, 0.0f, 1.0f, 0.0f),
-                makeFloat ("biasModAmountParam", "Bias Mod. Amount", 0.0f, 1.0f, 0.0f, 1.0f, 0.5f),
-                makeFloat ("toneFilterCutParam", "PF Cutoff Freq", 30.0f, 20000.0f, 0.0f, 0.25f, 22050.0f),
-                makeFloat ("toneFilterCutModParam", "PF Cutoff Mod. Amount", 0.0f, 1.0f, 0.0f, 1.0f, 0.5f),
-                makeFloat ("toneFilterResParam", "PF Q", 0.01f, 1.0f, 0.0f, 1.0f, 0.01f),
-                makeFloat ("toneFilterMixParam", "PF Mix", 0.0f, 1.0f, 0.0f, 1.0f, 0.5f),
+                makeUnitFloat ("biasParam", "Bias", 0.0f, Texts::percent()),
+                makeUnitFloat ("biasModAmountParam", "Bias Mod. Amount", 0.5f, Texts::percent()),
+                makeCutoff ("toneFilterCutParam", "PF Cutoff Freq"),
+                makeUnitFloat ("toneFilterCutModParam", "PF Cutoff Mod. Amount", 0.5f, Texts::centredPercent()),
+                makeFloat ("toneFilterResParam", "PF Q", 0.01f, 1.0f, 0.0f, 1.0f, 0.01f, Texts::squaredPercent()),
+                makeUnitFloat ("toneFilterMixParam", "PF Mix", 0.5f, Texts::percent()),
                 makeBool ("toneFilterOnOffParam", "PF On/Off"),
-                makeFloat ("feedbackParam", "Feedback", 0.0f, 1.0f, 0.0f, 1.0f, 0.0f),
-                makeFloat ("mixParam", "Mix", 0.0f, 1.0f, 0.0f, 1.0f, 0.8f),
-                makeFloat ("volumeParam", "Volume", 0.0f, 1.0f, 0.0f, 1.0f, 1.0f),
-                makeSwitch ("playbackQParam", "--Playback Quality--"),
-                makeSwitch ("renderQParam", "--RenderQuality--"));
+                makeUnitFloat ("feedbackParam", "Feedback", 0.0f, Texts::percent()),
+                makeUnitFloat ("mixParam", "Mix", 0.8f, Texts::percent()),
+                makeUnitFloat ("volumeParam", "Volume", 1.0f, Texts::volume()),
+                makeSwitch ("playbackQParam", "--Playback Quality--", "Standard", "HQ"),
+                makeSwitch ("renderQParam", "--RenderQuality--", "Standard", "HQ"));
     return layout;
 }
 

@@ -46,10 +46,11 @@ juce::AudioBuffer<float> renderInProcess (const juce::AudioBuffer<float>& input,
                                           const std::vector<std::pair<const char*, float>>& settings)
 {
     VelkaronAudioProcessor processor;
+    // As the command-line host sets them: the numbers a host shows, read by the plug-in.
     for (const auto& [id, value] : settings)
     {
         auto* parameter = processor.treeState.getParameter (id);
-        parameter->setValueNotifyingHost (parameter->convertTo0to1 (value));
+        parameter->setValueNotifyingHost (parameter->getValueForText (juce::String (value)));
     }
     processor.setNonRealtime (false);
     processor.prepareToPlay (44100.0, blockSize);
@@ -74,8 +75,9 @@ juce::AudioBuffer<float> renderInProcess (const juce::AudioBuffer<float>& input,
 
 TEST (HostedPlugin, BuiltVst3ChangesTheAudioExactlyAsTheProcessorDoes)
 {
-    const std::vector<std::pair<const char*, float>> settings { { "driveParam", 0.6f }, { "driveModelParam", 1.0f },
-                                                                { "x2", 1.0f }, { "attackTime", 0.9f } };
+    // Drive 60 %, Tube, x2 on, Punch 80 %.
+    const std::vector<std::pair<const char*, float>> settings { { "driveParam", 60.0f }, { "driveModelParam", 1.0f },
+                                                                { "x2", 1.0f }, { "attackTime", 80.0f } };
     const juce::TemporaryFile inputFile (".f32"), outputFile (".f32");
     const auto input = stereoNoise();
     writeInterleaved (input, inputFile.getFile());

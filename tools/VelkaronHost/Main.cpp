@@ -72,7 +72,8 @@ const char* const helpText =
     "  --block-pattern N,N,...    block lengths repeating in this order\n"
     "  --random-blocks MAX        random block lengths 1 .. MAX, with --seed S (default 1)\n"
     "  --offline                  render offline (non-real-time) instead of real-time\n"
-    "  --set ID=VALUE             set a parameter in its own units (ID: the plug-in's or the host's)\n"
+    "  --set ID=VALUE             set a parameter to the number a host shows for it, in its unit\n"
+    "                             (%, Hz, dB; 0 or 1 for switches) (ID: the plug-in's or the host's)\n"
     "  --set-normalised ID=VALUE  set a parameter to a normalised value in 0 .. 1\n"
     "Files: .wav (written as 32-bit float) or .raw/.f32 (interleaved stereo 32-bit float, machine byte order).\n"
     "Without --sidechain the sidechain input is silent; a mono file feeds both channels of its bus.\n";

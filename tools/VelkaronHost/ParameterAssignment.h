@@ -2,8 +2,9 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
-// One "id=value" setting of a hosted plug-in's parameter, in the parameter's own units
-// (which the plug-in converts, as it does for a value typed into a host) or normalised 0 .. 1.
+// One "id=value" setting of a hosted plug-in's parameter: the number a host shows for the value,
+// in the unit the plug-in gives it (which the plug-in reads, as it does a value typed into a
+// host), or normalised 0 .. 1.
 struct ParameterAssignment
 {
     enum class Scale

@@ -46,12 +46,12 @@ struct AssignmentCase
 
 using Scale = ParameterAssignment::Scale;
 
-// Plain values go through the plug-in's own conversion: the skewed ranges show at 0.5.
+// Shown values go through the plug-in's own text conversion: the skewed ranges show at 0.5.
 const AssignmentCase assignmentCases[] = {
-    { "driveParam=0.3714986", Scale::plain, "driveParam", 0.5f },
+    { "driveParam=37.14986", Scale::plain, "driveParam", 0.5f },
     { "boostFreqParam=433.125", Scale::plain, "boostFreqParam", 0.5f },
     { "driveFilterCutParam=1278.125", Scale::plain, "driveFilterCutParam", 0.5f },
-    { "transientShaperCharacterParam=1.5", Scale::plain, "transientShaperCharacterParam", 0.5f },
+    { "transientShaperCharacterParam=50", Scale::plain, "transientShaperCharacterParam", 0.5f },
     { "x2=1", Scale::plain, "x2", 1.0f },
     { "driveModelParam=1", Scale::plain, "driveModelParam", 1.0f },
     { "mixParam=0.25", Scale::normalised, "mixParam", 0.25f },
@@ -212,7 +212,7 @@ TEST_F (Vst3Bundle, ParametersSetBeforeARenderApplyFromItsStart)
 // carries shows in the output.
 TEST_F (Vst3Bundle, FeedsTheSidechainToTheSidechainBus)
 {
-    for (const auto* setting : { "extSideChainParam=1", "attackTime=1", "driveParam=0.5", "driveModAmountParam=1" })
+    for (const auto* setting : { "extSideChainParam=1", "attackTime=100", "driveParam=50", "driveModAmountParam=100" })
         ParameterAssignment::parse (setting, Scale::plain).applyTo (instance());
 
     const RenderCase realTime { "real-time, 512-sample blocks", { 44100.0, false }, BlockSizeSequence::fixed (512) };
@@ -248,6 +248,45 @@ TEST_F (Vst3Bundle, ExportsFlaggedOfflineAfterPreparingAreIdenticalAndUseTheRend
     const auto playedAtHighQuality = render (playback, main, {});
     EXPECT_TRUE (identical (first, playedAtHighQuality));
     EXPECT_GT (maxDifference (first, render (exportCase, main, {})), 1e-3f) << "standard quality sounds different";
+}
+
+struct HostTextCase
+{
+    const char* pluginId;
+    float normalised;
+    const char* text;
+};
+
+TEST_F (Vst3Bundle, ShowsValuesWithTheirUnitsAndReadsTypedValues)
+{
+    const HostTextCase shown[] = {
+        { "attackTime", 0.5f, "0.0 %" },          { "boostFreqParam", 0.5f, "433.1 Hz" },
+        { "boostAmountParam", 0.0f, "-24.00 dB" }, { "driveModelParam", 1.0f, "Tube" },
+        { "x2", 1.0f, "On" },                      { "volumeParam", 1.0f, "0.0 dB" },
+        { "playbackQParam", 0.0f, "Standard" },    { "renderQParam", 1.0f, "HQ" },
+    };
+    for (const auto& [pluginId, normalised, text] : shown)
+    {
+        const auto* parameter = ParameterLookup::find (instance(), pluginId);
+        SCOPED_TRACE (pluginId);
+        EXPECT_EQ (parameter->getText (normalised, 128), text);
+        EXPECT_NEAR (parameter->getValueForText (text), normalised, 1e-4f);
+    }
+
+    EXPECT_EQ (ParameterLookup::find (instance(), "driveModelParam")->getValueForText ("tube"), 1.0f);
+    EXPECT_NEAR (ParameterLookup::find (instance(), "boostFreqParam")->getValueForText ("2.5 kHz"),
+                 ParameterLookup::find (instance(), "boostFreqParam")->getValueForText ("2500"), 1e-6f);
+}
+
+TEST_F (Vst3Bundle, ShowsTheTwoValuedParametersAsSwitches)
+{
+    for (const auto* id : { "driveModelParam", "playbackQParam", "renderQParam", "x2" })
+    {
+        const auto* parameter = ParameterLookup::find (instance(), id);
+        SCOPED_TRACE (id);
+        EXPECT_TRUE (parameter->isDiscrete());
+        EXPECT_EQ (parameter->getNumSteps(), 2);
+    }
 }
 
 // What a host's program scan reads; a program without a name fails it.
