@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
-// The built VST3, run by the command-line host in its own process, against the processor
-// in this one: the same input and parameters must give the same output.
+// The built VST3 and VST2 modules, each run by our command-line host for its format in its own
+// process, against the processor in this one: the same input and parameters must give the same
+// output.
 namespace
 {
 constexpr int blockSize = 512;
@@ -71,31 +72,17 @@ juce::AudioBuffer<float> renderInProcess (const juce::AudioBuffer<float>& input,
     }
     return output;
 }
-} // namespace
 
-TEST (HostedPlugin, BuiltVst3ChangesTheAudioExactlyAsTheProcessorDoes)
+// Runs the command-line host and compares what it wrote with the processor's own output.
+void expectHostedOutputEquals (const juce::StringArray& command, const juce::File& outputFile,
+                               const juce::AudioBuffer<float>& input, const juce::AudioBuffer<float>& inProcess)
 {
-    // Drive 60 %, Tube, x2 on, Punch 80 %.
-    const std::vector<std::pair<const char*, float>> settings { { "driveParam", 60.0f }, { "driveModelParam", 1.0f },
-                                                                { "x2", 1.0f }, { "attackTime", 80.0f } };
-    const juce::TemporaryFile inputFile (".f32"), outputFile (".f32");
-    const auto input = stereoNoise();
-    writeInterleaved (input, inputFile.getFile());
-
-    juce::StringArray command { VELKARON_HOST_PATH, "render", VELKARON_VST3_PATH,
-                                "--in", inputFile.getFile().getFullPathName(),
-                                "--out", outputFile.getFile().getFullPathName(),
-                                "--rate", "44100", "--block", juce::String (blockSize) };
-    for (const auto& [id, value] : settings)
-        command.addArray ({ "--set", juce::String (id) + "=" + juce::String (value) });
-
     juce::ChildProcess host;
     ASSERT_TRUE (host.start (command));
     const auto hostOutput = host.readAllProcessOutput();
     ASSERT_EQ (host.getExitCode(), 0u) << hostOutput;
 
-    const auto hosted = readInterleaved (outputFile.getFile());
-    const auto inProcess = renderInProcess (input, settings);
+    const auto hosted = readInterleaved (outputFile);
     ASSERT_EQ (hosted.getNumSamples(), length);
 
     float differenceFromInput = 0.0f;
@@ -108,4 +95,48 @@ TEST (HostedPlugin, BuiltVst3ChangesTheAudioExactlyAsTheProcessorDoes)
                                               std::abs (hosted.getSample (channel, sample) - input.getSample (channel, sample)));
         }
     EXPECT_GT (differenceFromInput, 0.1f);
+}
+
+struct BuiltModule
+{
+    const char* description;
+    const char* host;
+    const char* module;
+    bool parametersByIndex; // VST2 knows no parameter IDs
+};
+
+const BuiltModule builtModules[] = {
+    { "VST3", VELKARON_HOST_PATH, VELKARON_VST3_PATH, false },
+    { "VST2", VELKARON_VST2_HOST_PATH, VELKARON_VST2_PATH, true },
+};
+} // namespace
+
+TEST (HostedPlugin, BuiltModulesChangeTheAudioExactlyAsTheProcessorDoes)
+{
+    // Drive 60 %, Tube, x2 on, Punch 80 %.
+    const std::vector<std::pair<const char*, float>> settings { { "driveParam", 60.0f }, { "driveModelParam", 1.0f },
+                                                                { "x2", 1.0f }, { "attackTime", 80.0f } };
+    const juce::TemporaryFile inputFile (".f32");
+    const auto input = stereoNoise();
+    writeInterleaved (input, inputFile.getFile());
+    const auto inProcess = renderInProcess (input, settings);
+    const VelkaronAudioProcessor parameterOrder;
+
+    for (const auto& builtModule : builtModules)
+    {
+        SCOPED_TRACE (builtModule.description);
+        const juce::TemporaryFile outputFile (".f32");
+        juce::StringArray command { builtModule.host, "render", builtModule.module,
+                                    "--in", inputFile.getFile().getFullPathName(),
+                                    "--out", outputFile.getFile().getFullPathName(),
+                                    "--rate", "44100", "--block", juce::String (blockSize) };
+        for (const auto& [id, value] : settings)
+        {
+            const auto index = parameterOrder.treeState.getParameter (id)->getParameterIndex();
+            command.addArray ({ "--set", (builtModule.parametersByIndex ? juce::String (index) : juce::String (id)) + "="
+                                             + juce::String (value) });
+        }
+
+        expectHostedOutputEquals (command, outputFile.getFile(), input, inProcess);
+    }
 }

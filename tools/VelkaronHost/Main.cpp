@@ -63,20 +63,11 @@ void render (const juce::ArgumentList& arguments)
     std::cout << RenderCommand::run (RenderOptions::parse (argumentsAfterCommand (arguments))) << std::endl;
 }
 
-const char* const helpText =
-    "VelkaronHost: loads a VST3 plug-in as a host does.\n"
-    "\n"
-    "render options:\n"
-    "  --rate HZ                  process at this rate (default: the input's; raw files: 44100); no resampling\n"
-    "  --block N                  blocks of N samples (default 512)\n"
-    "  --block-pattern N,N,...    block lengths repeating in this order\n"
-    "  --random-blocks MAX        random block lengths 1 .. MAX, with --seed S (default 1)\n"
-    "  --offline                  render offline (non-real-time) instead of real-time\n"
-    "  --set ID=VALUE             set a parameter to the number a host shows for it, in its unit\n"
-    "                             (%, Hz, dB; 0 or 1 for switches) (ID: the plug-in's or the host's)\n"
-    "  --set-normalised ID=VALUE  set a parameter to a normalised value in 0 .. 1\n"
-    "Files: .wav (written as 32-bit float) or .raw/.f32 (interleaved stereo 32-bit float, machine byte order).\n"
-    "Without --sidechain the sidechain input is silent; a mono file feeds both channels of its bus.\n";
+juce::String helpText()
+{
+    return "VelkaronHost: loads a VST3 plug-in as a host does.\n\n"
+           + RenderOptions::help ("the plug-in's parameter ID or the host's");
+}
 } // namespace
 
 int main (int argc, char* argv[])
@@ -85,7 +76,7 @@ int main (int argc, char* argv[])
     juce::ScopedJuceInitialiser_GUI juceRuntime;
 
     juce::ConsoleApplication application;
-    application.addHelpCommand ("--help|-h", helpText, true);
+    application.addHelpCommand ("--help|-h", helpText(), true);
     application.addCommand ({ "info",
                               "info <bundle.vst3>",
                               "Prints what a host sees: identity, buses, latency, tail and parameters",

@@ -16,7 +16,7 @@ juce::String RenderCommand::run (const RenderOptions& options)
     for (const auto& assignment : options.assignments)
         assignment.applyTo (plugin.instance());
 
-    BlockRenderer renderer (plugin.instance(), { sampleRate, options.offline }, options.blockSizes);
+    BlockRenderer renderer (plugin.instance(), { sampleRate, options.offline, options.offlineFromFirstBlock }, options.blockSizes);
     const AudioFile output { renderer.render (input.samples, sidechain.samples), sampleRate };
 
     for (const auto& file : options.outputs)

@@ -62,6 +62,25 @@ void requireGiven (bool given, const char* what)
 }
 } // namespace
 
+juce::String RenderOptions::help (const juce::String& idMeaning)
+{
+    return "render options:\n"
+           "  --rate HZ                  process at this rate (default: the input's; raw files: 44100); no resampling\n"
+           "  --block N                  blocks of N samples (default 512)\n"
+           "  --block-pattern N,N,...    block lengths repeating in this order\n"
+           "  --random-blocks MAX        random block lengths 1 .. MAX, with --seed S (default 1)\n"
+           "  --offline                  render offline (non-real-time) instead of real-time\n"
+           "  --offline-from-first-block render offline, but prepare the plug-in for real time first, as a DAW's export does\n"
+           "  --set ID=VALUE             set a parameter to the number a host shows for it, in its unit\n"
+           "                             (%, Hz, dB; 0 or 1 for switches)\n"
+           "  --set-normalised ID=VALUE  set a parameter to a normalised value in 0 .. 1\n"
+           "  (ID: "
+           + idMeaning
+           + ")\n"
+             "Files: .wav (written as 32-bit float) or .raw/.f32 (interleaved stereo 32-bit float, machine byte order).\n"
+             "Without --sidechain the sidechain input is silent; a mono file feeds both channels of its bus.\n";
+}
+
 RenderOptions RenderOptions::parse (const juce::StringArray& arguments)
 {
     RenderOptions options;
@@ -92,6 +111,8 @@ RenderOptions RenderOptions::parse (const juce::StringArray& arguments)
             seed = reader.positiveIntegerOf (argument);
         else if (argument == "--offline")
             options.offline = true;
+        else if (argument == "--offline-from-first-block")
+            options.offline = options.offlineFromFirstBlock = true;
         else if (argument == "--set")
             options.assignments.push_back (ParameterAssignment::parse (reader.valueOf (argument), ParameterAssignment::Scale::plain));
         else if (argument == "--set-normalised")

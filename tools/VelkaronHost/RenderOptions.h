@@ -7,11 +7,14 @@
 #include <vector>
 
 // The arguments of the render command:
-//   <bundle> --in FILE [--sidechain FILE] --out FILE [--out FILE ...] [--rate HZ]
-//   [--block N | --block-pattern N,N,... | --random-blocks MAX [--seed S]] [--offline]
-//   [--set ID=VALUE ...] [--set-normalised ID=VALUE ...]
+//   <plug-in> --in FILE [--sidechain FILE] --out FILE [--out FILE ...] [--rate HZ]
+//   [--block N | --block-pattern N,N,... | --random-blocks MAX [--seed S]]
+//   [--offline | --offline-from-first-block] [--set ID=VALUE ...] [--set-normalised ID=VALUE ...]
 struct RenderOptions
 {
+    // The options explained, for a command's help; `idMeaning` says what ID names.
+    static juce::String help (const juce::String& idMeaning);
+
     static constexpr int defaultBlockSize = 512;
     static constexpr double defaultRawSampleRate = 44100.0;
 
@@ -25,6 +28,8 @@ struct RenderOptions
     std::vector<juce::File> outputs;
     std::optional<double> sampleRate; // else the input file's rate
     bool offline = false;
+    // Offline only once blocks run, prepared as for real-time playback, as DAWs start an export.
+    bool offlineFromFirstBlock = false;
     BlockSizeSequence blockSizes = BlockSizeSequence::fixed (defaultBlockSize);
     std::vector<ParameterAssignment> assignments;
 };

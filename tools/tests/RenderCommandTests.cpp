@@ -25,6 +25,7 @@ struct OutputCase
 const OutputCase outputCases[] = {
     { "WAV input at its own rate", "in.wav", { "--block-pattern", "1,31,512", "--offline" }, 48000.0 },
     { "raw input at the given rate", "in.f32", { "--rate", "96000", "--random-blocks", "700", "--seed", "3" }, 96000.0 },
+    { "an export's offline blocks", "in.wav", { "--offline-from-first-block" }, 48000.0 },
 };
 
 struct RefusalCase
