@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds Velkaron (Release) and installs both modules into the user's plug-in folders, the
-# factory presets and the user manual into the user's Documents folder.
+# Builds Velkaron (Release) and installs both modules where hosts look for them
+# (scripts/install-modules.sh), the factory presets and the user manual into the user's
+# Documents folder.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -12,11 +13,7 @@ export CCACHE_SLOPPINESS=time_macros
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELKARON_BUILD_TESTS=OFF
 cmake --build "$build" --target Velkaron_VST3 Velkaron_VST
 
-artefacts="$build/Velkaron_artefacts/Release"
-mkdir -p "$HOME/.vst3" "$HOME/.vst"
-rm -rf "$HOME/.vst3/Velkaron.vst3"
-cp -R "$artefacts/VST3/Velkaron.vst3" "$HOME/.vst3/"
-cp "$artefacts/VST/Velkaron.so" "$HOME/.vst/Velkaron.so"
+bash "$root/scripts/install-modules.sh" "$build/Velkaron_artefacts/Release"
 
 # The Documents folder as the plug-in finds it: the desktop's user-dirs setting when that
 # folder exists, else ~/Documents.
@@ -35,4 +32,4 @@ cp -R "$root/presets/Factory/." "$presets/Factory/"
 
 bash "$root/manual/build-manual.sh" "$documents/Dravolt/Manuals/Velkaron"
 
-echo "Installed $HOME/.vst3/Velkaron.vst3, $HOME/.vst/Velkaron.so, the factory presets and the manual"
+echo "Installed the factory presets into $presets and the manual into $documents/Dravolt/Manuals/Velkaron"
