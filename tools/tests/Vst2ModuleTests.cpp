@@ -12,6 +12,7 @@ namespace
 const juce::File builtModule { VELKARON_VST2_MODULE };
 
 constexpr int driveModelIndex = 10;
+constexpr int mixIndex = 26;
 constexpr int volumeIndex = 27;
 constexpr int playbackQualityIndex = 28;
 constexpr int renderQualityIndex = 29;
@@ -49,8 +50,11 @@ TEST_F (Vst2Module, ShowsTheHostItsIdentityAndANamedProgram)
 
 TEST_F (Vst2Module, ReportsTheDelayOfAnImpulseAsItsLatencyAtEveryRateAndQuality)
 {
-    constexpr int impulsePosition = 300;
+    // Only the oversampled dry path, whatever preset the plug-in started with: the impulse comes in
+    // the second block, when the mix has ramped to 0.
+    constexpr int impulsePosition = 700;
     const auto input = impulse (2, 2048, impulsePosition, 0.25f);
+    plugin.setParameter (mixIndex, 0.0f);
 
     for (const auto rate : { 44100.0, 48000.0, 96000.0, 192000.0 })
         for (const auto* quality : { "Standard", "HQ" })

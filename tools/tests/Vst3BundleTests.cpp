@@ -155,8 +155,11 @@ TEST_F (Vst3Bundle, HasStereoInputSidechainAndOutputWithoutTailOrMidi)
 
 TEST_F (Vst3Bundle, ReportsTheDelayOfAnImpulseAsItsLatencyAtEveryRateAndQuality)
 {
-    constexpr int impulsePosition = 300;
+    // Only the oversampled dry path, whatever preset the plug-in started with: the impulse comes in
+    // the second block, when the mix has ramped to 0.
+    constexpr int impulsePosition = 700;
     const auto input = impulse (2, 2048, impulsePosition, 0.25f);
+    ParameterAssignment::parse ("mixParam=0", Scale::normalised).applyTo (instance());
 
     for (const auto rate : { 44100.0, 48000.0, 96000.0, 192000.0 })
         for (const auto* quality : { "playbackQParam=0", "playbackQParam=1" })
