@@ -39,6 +39,16 @@ bool allFinite (const juce::AudioBuffer<float>& buffer)
     return true;
 }
 
+// The RMS level of both main channels over [start, start + length).
+float rms (const juce::AudioBuffer<float>& buffer, int start, int length)
+{
+    double sum = 0.0;
+    for (int channel = 0; channel < 2; ++channel)
+        for (int sample = start; sample < start + length; ++sample)
+            sum += std::pow (buffer.getSample (channel, sample), 2.0);
+    return (float) std::sqrt (sum / (2.0 * length));
+}
+
 using Settings = std::vector<std::pair<const char*, float>>;
 
 void resetToDefaults (VelkaronAudioProcessor& processor)
@@ -583,5 +593,39 @@ TEST (SignalChainNoise, QuietSineKeepsAClearNoiseFloorAtEveryRate)
             residual += std::pow (output.getSample (0, sample) - fit, 2.0);
         }
         EXPECT_GT (10.0 * std::log10 (signal / residual), 90.0) << rate << " Hz";
+    }
+}
+
+TEST_F (SignalChain, EveryHostRateAndQualityGivesFiniteSound)
+{
+    // The drive filter in both its uses and the post filter, at their default cutoff of 22050 Hz,
+    // past the Nyquist frequency of 8 kHz oversampled by 4.
+    const Settings filterUses[] = {
+        { { "driveParam", 0.5f }, { "x2", 1 } },
+        { { "driveParam", 0.5f }, { "bypassDriveParam", 1 } },
+        { { "toneFilterOnOffParam", 1 }, { "toneFilterCutModParam", 1 }, { "attackTime", 1 } },
+    };
+
+    for (const double rate : { 8000.0, 22050.0, 44100.0, 48000.0, 88200.0, 96000.0, 176400.0, 192000.0, 384000.0 })
+    {
+        // A second: long enough for a filter pole outside the unit circle to show.
+        const int length = (int) rate;
+        const auto input = noise (4, length, 0.5f, 16);
+
+        for (const float quality : { 0.0f, 1.0f })
+            for (const auto& settings : filterUses)
+            {
+                resetParametersToDefaults();
+                for (const auto& [id, value] : settings)
+                    set (id, value);
+                set ("playbackQParam", quality);
+                processor.prepareToPlay (rate, 512);
+
+                const auto output = render (processor, input, { 512 });
+                SCOPED_TRACE (std::to_string ((int) rate) + " Hz, quality " + std::to_string ((int) quality) + ", "
+                              + settings.front().first + " " + settings.back().first);
+                EXPECT_TRUE (allFinite (output));
+                EXPECT_GT (rms (output, length * 3 / 4, length / 4), 0.02f);
+            }
     }
 }

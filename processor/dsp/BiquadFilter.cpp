@@ -27,24 +27,24 @@ void BiquadFilter::updateCoefficients()
 
 void BiquadFilter::designLowPass()
 {
-    const float a = 1.0f / prewarpedTangent (frequency, sampleRate);
-    const float e = 1.0f / (a * damping + 1.0f + a * a);
+    const double a = 1.0 / prewarpedTangent (frequency, sampleRate);
+    const double e = 1.0 / (a * damping + 1.0 + a * a);
     section.b0 = e;
-    section.b1 = 2.0f * e;
+    section.b1 = 2.0 * e;
     section.b2 = e;
-    section.a1 = 2.0f * (1.0f - a * a) * e;
-    section.a2 = (1.0f - a * damping + a * a) * e;
+    section.a1 = 2.0 * (1.0 - a * a) * e;
+    section.a2 = (1.0 - a * damping + a * a) * e;
 }
 
 void BiquadFilter::designHighPass()
 {
-    const float a = prewarpedTangent (frequency, sampleRate);
-    const float e = 1.0f / (a * damping + 1.0f + a * a);
+    const double a = prewarpedTangent (frequency, sampleRate);
+    const double e = 1.0 / (a * damping + 1.0 + a * a);
     section.b0 = e;
-    section.b1 = -2.0f * e;
+    section.b1 = -2.0 * e;
     section.b2 = e;
-    section.a1 = 2.0f * (a * a - 1.0f) * e;
-    section.a2 = (1.0f - a * damping + a * a) * e;
+    section.a1 = 2.0 * (a * a - 1.0) * e;
+    section.a2 = (1.0 - a * damping + a * a) * e;
 }
 
 // Band-pass and band-stop are half the difference and half the sum of 1 and a
@@ -52,30 +52,29 @@ void BiquadFilter::designHighPass()
 BiquadFilter::AllPass BiquadFilter::designAllPass() const
 {
     constexpr double twoPi = 6.283185307179586;
-    const float t = prewarpedTangent (bandwidth, sampleRate);
-    const float c = (t - 1.0f) / (t + 1.0f);
-    const auto d =
-        static_cast<float> (-std::cos (twoPi * static_cast<double> (frequency) / static_cast<double> (sampleRate)));
+    const double t = prewarpedTangent (bandwidth, sampleRate);
+    const double c = (t - 1.0) / (t + 1.0);
+    const double d = -std::cos (twoPi * static_cast<double> (frequency) / static_cast<double> (sampleRate));
     return { c, d };
 }
 
 void BiquadFilter::designBandPass()
 {
     const auto [c, d] = designAllPass();
-    section.b0 = (1.0f + c) / 2.0f;
-    section.b1 = 0.0f;
-    section.b2 = -(1.0f + c) / 2.0f;
-    section.a1 = (1.0f - c) * d;
+    section.b0 = (1.0 + c) / 2.0;
+    section.b1 = 0.0;
+    section.b2 = -(1.0 + c) / 2.0;
+    section.a1 = (1.0 - c) * d;
     section.a2 = -c;
 }
 
 void BiquadFilter::designBandStop()
 {
     const auto [c, d] = designAllPass();
-    section.b0 = 1.0f - (1.0f + c) / 2.0f;
-    section.b1 = (1.0f - c) * d;
-    section.b2 = (1.0f + c) / 2.0f - c;
-    section.a1 = (1.0f - c) * d;
+    section.b0 = 1.0 - (1.0 + c) / 2.0;
+    section.b1 = (1.0 - c) * d;
+    section.b2 = (1.0 + c) / 2.0 - c;
+    section.a1 = (1.0 - c) * d;
     section.a2 = -c;
 }
 

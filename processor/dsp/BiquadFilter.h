@@ -2,8 +2,8 @@
 
 #include "processor/dsp/DirectFormOne.h"
 
-// Second-order filter designed by type and run in direct form I. Set the design
-// fields, then call updateCoefficients.
+// Second-order filter designed by type, in double precision, and run in direct form I. Set the
+// design fields, then call updateCoefficients.
 class BiquadFilter
 {
 public:
@@ -36,8 +36,8 @@ public:
 private:
     struct AllPass
     {
-        float c;
-        float d;
+        double c;
+        double d;
     };
 
     void designLowPass();

@@ -1,16 +1,17 @@
 #pragma once
 
 // Coefficients (a0 = 1) and history of a second-order section in direct form I.
-// The recursion runs in double precision: with poles this close to z = 1 (a 15 Hz high-pass at
-// 192 kHz, a 20 Hz one at eight times that), single-precision rounding noise is amplified to
-// within 50 dB of the signal.
+// Both run in double precision: with poles this close to z = 1 (a 15 Hz high-pass at 384 kHz,
+// a 20 Hz one at eight times 88.2 kHz), single-precision coefficients can put a pole outside
+// the unit circle, and single-precision rounding noise is amplified to within 50 dB of the
+// signal.
 struct DirectFormOne
 {
-    float b0 = 1.0f;
-    float b1 = 0.0f;
-    float b2 = 0.0f;
-    float a1 = 0.0f;
-    float a2 = 0.0f;
+    double b0 = 1.0;
+    double b1 = 0.0;
+    double b2 = 0.0;
+    double a1 = 0.0;
+    double a2 = 0.0;
     double in1 = 0.0;
     double in2 = 0.0;
     double out1 = 0.0;

@@ -22,7 +22,7 @@ void NonlinearTptFilter::setSampleRate (float newSampleRate)
 {
     sampleRate = newSampleRate;
     tangentCutoff = -1.0f;
-    const float gain = stageGain (prewarpedTangent (initialCutoff, sampleRate));
+    const float gain = stageGain (static_cast<float> (prewarpedTangent (initialCutoff, sampleRate)));
 
     for (auto* stage : stages())
     {
@@ -44,7 +44,7 @@ void NonlinearTptFilter::setParameters (float cutoff, float newResonance, float 
 {
     if (cutoff != tangentCutoff)
     {
-        tangent = prewarpedTangent (cutoff, sampleRate);
+        tangent = static_cast<float> (prewarpedTangent (cutoff, sampleRate));
         tangentCutoff = cutoff;
     }
     const float g = tangent;

@@ -1,11 +1,16 @@
 #include "processor/dsp/PeakingFilter.h"
 
+#include "processor/dsp/Prewarp.h"
+
 #include <cmath>
 
+// Designed in single precision: with the chain's q of 0.15 and frequencies from 60 Hz, its poles
+// stay more than 5e-4 inside the unit circle even at 1.536 MHz, far beyond the rounding.
 void PeakingFilter::setParameters (float newFrequency, float gainDb, float q)
 {
     frequency = newFrequency;
-    const auto warpedFrequency = static_cast<double> (newFrequency) / (static_cast<double> (sampleRate) / 2.0);
+    const auto warpedFrequency =
+        tunableFrequency (newFrequency, sampleRate) / (static_cast<double> (sampleRate) / 2.0);
     const float k = std::tan (static_cast<float> (warpedFrequency));
     const float v = std::pow (10.0f, gainDb / 20.0f);
     const float kSquared = k * k;

@@ -4,8 +4,10 @@
 
 #include "DspTestSignals.h"
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
+#include <functional>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -151,5 +153,86 @@ TEST_F (PeakingFilterTest, BellCentreLiesNearTwoOverPiOfTheFrequency)
 
     EXPECT_NEAR (peakFrequency, 2.0 * frequency / dsptest::pi, 10.0);
     EXPECT_NEAR (20.0 * std::log10 (peakMagnitude), 12.0, 0.05);
+}
+
+struct LowCutoffCase
+{
+    float frequency;
+    float sampleRate;
+};
+
+// The output high-passes (15 Hz at the host rate) and the oversampled one (20 Hz at up to eight
+// times the host rate) sit so close to z = 1 that rounded coefficients can move their poles
+// away from the design, or out of the unit circle.
+TEST (BiquadHighPass, KeepsItsLowCutoffAtEveryRate)
+{
+    const LowCutoffCase cases[] = {
+        { 15.0f, 8000.0f },    { 15.0f, 44100.0f },   { 15.0f, 96000.0f },    { 15.0f, 384000.0f },
+        { 20.0f, 32000.0f },   { 20.0f, 176400.0f },  { 20.0f, 384000.0f },   { 20.0f, 705600.0f },
+        { 20.0f, 1536000.0f }, { 20.0f, 3072000.0f },
+    };
+
+    for (const auto& testCase : cases)
+    {
+        BiquadFilter filter;
+        filter.sampleRate = testCase.sampleRate;
+        filter.type = BiquadFilter::highPass;
+        filter.frequency = testCase.frequency;
+        filter.damping = 1.4142135f;
+        filter.updateCoefficients();
+
+        // Two seconds, whole periods of 15 and 20 Hz; the second one has settled.
+        const auto length = static_cast<std::size_t> (2.0f * testCase.sampleRate);
+        auto signal = dsptest::sine (length, testCase.frequency, testCase.sampleRate, 1.0f);
+        filter.processBlock (signal.data(), signal.data(), static_cast<int> (length));
+
+        const double gain =
+            dsptest::toneAmplitude (signal, length / 2, length / 2, testCase.frequency, testCase.sampleRate);
+        EXPECT_NEAR (gain, halfPower, 2e-3) << testCase.frequency << " Hz at " << testCase.sampleRate << " Hz";
+    }
+}
+
+struct OverNyquistCase
+{
+    const char* name;
+    std::function<float (float)> filterAt32kHz;
+};
+
+// 8 kHz oversampled by 4 runs at 32 kHz, below the cutoffs the chain tunes to by default
+// (22050 Hz) and the highest boost frequency of 12 kHz prewarped over half the rate.
+TEST (FiltersTunedPastNyquist, StayFiniteAndBounded)
+{
+    constexpr float rate = 32000.0f;
+    NonlinearTptFilter driveFilter (rate);
+    NonlinearTptFilter drivenFilter (rate);
+    BiquadFilter lowPass;
+    lowPass.sampleRate = rate;
+    lowPass.type = BiquadFilter::lowPass;
+    lowPass.frequency = 22050.0f;
+    lowPass.updateCoefficients();
+    PeakingFilter boost;
+    boost.setSampleRate (rate);
+
+    const OverNyquistCase cases[] = {
+        { "resonant filter", [&] (float x) { return driveFilter.processSample (x); } },
+        { "driven resonant filter", [&] (float x) { return drivenFilter.processSampleDriven (x); } },
+        { "low-pass", [&] (float x) { return lowPass.processSample (x); } },
+        { "boost", [&] (float x) { return boost.processSample (x); } },
+    };
+
+    for (const auto& testCase : cases)
+    {
+        driveFilter.setParameters (22050.0f, 1.9f, 1.5f);
+        drivenFilter.setParameters (22050.0f, 0.95f, 4.0f);
+        boost.setParameters (26000.0f, 24.0f, 0.15f);
+
+        float largest = 0.0f;
+        for (float x : dsptest::randomSignal (static_cast<std::size_t> (rate), 5))
+        {
+            const float y = testCase.filterAt32kHz (x);
+            largest = std::max (largest, std::isfinite (y) ? std::abs (y) : HUGE_VALF);
+        }
+        EXPECT_LT (largest, 40.0f) << testCase.name;
+    }
 }
 } // namespace

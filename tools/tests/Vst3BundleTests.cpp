@@ -297,3 +297,27 @@ TEST_F (Vst3Bundle, NamesItsOneProgram)
 {
     EXPECT_EQ (Vst3Programs::names (instance()), juce::StringArray { "Default" });
 }
+
+// At every rate a host may run and at both qualities, with the drive filter and the post filter
+// in use: the filters' cutoffs and poles must suit rates far from 44.1 kHz.
+TEST_F (Vst3Bundle, GivesFiniteSoundAtEveryHostRateAndQuality)
+{
+    for (const auto* setting : { "driveModelParam=1", "driveParam=50", "x2=1", "toneFilterOnOffParam=1" })
+        ParameterAssignment::parse (setting, Scale::plain).applyTo (instance());
+
+    for (const double rate : { 8000.0, 22050.0, 44100.0, 48000.0, 88200.0, 96000.0, 176400.0, 192000.0, 384000.0 })
+    {
+        // A second: long enough for a filter pole outside the unit circle to show.
+        const int length = (int) rate;
+        const auto main = noise (2, length, 1);
+
+        for (const auto* quality : { "playbackQParam=0", "playbackQParam=1" })
+        {
+            SCOPED_TRACE (juce::String (rate) + " Hz, " + quality);
+            ParameterAssignment::parse (quality, Scale::plain).applyTo (instance());
+            const auto output = render ({ "real-time", { rate, false }, BlockSizeSequence::fixed (512) }, main, {});
+            EXPECT_TRUE (allFinite (output));
+            EXPECT_GT (output.getRMSLevel (0, length * 3 / 4, length / 4), 0.02f);
+        }
+    }
+}
