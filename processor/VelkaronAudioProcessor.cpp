@@ -1,6 +1,7 @@
 #include "processor/VelkaronAudioProcessor.h"
 
 #include <array>
+#include <cmath>
 
 #include "editor/VelkaronAudioProcessorEditor.h"
 #include "platform/SpecialFolders.h"
@@ -9,6 +10,7 @@
 #include "processor/PresetFile.h"
 #include "processor/SettingsFile.h"
 #include "processor/SwitchParameter.h"
+#include "processor/dsp/SanitisedInput.h"
 
 namespace
 {
@@ -175,7 +177,9 @@ const juce::String VelkaronAudioProcessor::getName() const { return "Velkaron"; 
 void VelkaronAudioProcessor::prepareToPlay (double sampleRate, int)
 {
     // The framework learns the rate only from a host, so the quality setting tunes with this one.
-    preparedSampleRate = sampleRate;
+    // A rate that is no rate at all is refused: the last valid one stays.
+    if (sampleRate > 0.0 && std::isfinite (sampleRate))
+        preparedSampleRate = sampleRate;
     oversamplingFactor = 4;
     tapsPerPhase = 9;
 
@@ -256,12 +260,21 @@ void VelkaronAudioProcessor::releaseResources()
 
 void VelkaronAudioProcessor::reset()
 {
+    // Every state that could hold what went before is cleared, so a host's reset brings the chain
+    // back to where preparing left it. Re-preparing the resamplers only clears them and allocates
+    // nothing, as for a quality change on the audio thread.
     for (int channel = 0; channel < numChannels; ++channel)
     {
         const auto index = (size_t) channel;
         feedbackSamples[index] = 0.0f;
         driveFilters[index]->reset();
         toneFilters[index]->reset();
+        boostFilters[index]->reset();
+        for (auto* highPass : { &outputHighPass1, &outputHighPass2, &oversampledHighPass })
+            (*highPass)[index]->reset();
+        upsamplers[index]->prepare (oversamplingFactor, tapsPerPhase, subBlockSize);
+        downsamplers[index]->prepare (oversamplingFactor, tapsPerPhase, subBlockSize);
+        transientDetectors[index]->reset();
     }
 
     clearFifos();
@@ -386,10 +399,11 @@ void VelkaronAudioProcessor::processSubBlocks (juce::AudioBuffer<float>& main, i
     {
         // Every channel gathers the same samples, so their positions stay equal.
         const auto position = (size_t) fifoPositions[0];
+        // The host's samples are made safe here, once per sample, before any state sees them.
         for (int channel = 0; channel < channelsToProcess; ++channel)
         {
-            inputFifos[(size_t) channel][position] = main.getSample (channel, sample);
-            detectorFifos[(size_t) channel][position] = detectorSources[(size_t) channel][sample];
+            inputFifos[(size_t) channel][position] = sanitisedInput (main.getSample (channel, sample));
+            detectorFifos[(size_t) channel][position] = sanitisedInput (detectorSources[(size_t) channel][sample]);
             ++fifoPositions[(size_t) channel];
         }
 

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <string>
 #include <numeric>
 
 namespace
@@ -47,6 +49,16 @@ float rms (const juce::AudioBuffer<float>& buffer, int start, int length)
         for (int sample = start; sample < start + length; ++sample)
             sum += std::pow (buffer.getSample (channel, sample), 2.0);
     return (float) std::sqrt (sum / (2.0 * length));
+}
+
+// Where two renders' main channels first differ, or nothing when they are the same.
+std::string firstDifference (const juce::AudioBuffer<float>& a, const juce::AudioBuffer<float>& b)
+{
+    for (int channel = 0; channel < 2; ++channel)
+        for (int sample = 0; sample < a.getNumSamples(); ++sample)
+            if (a.getSample (channel, sample) != b.getSample (channel, sample))
+                return "channel " + std::to_string (channel) + ", sample " + std::to_string (sample);
+    return {};
 }
 
 using Settings = std::vector<std::pair<const char*, float>>;
@@ -468,6 +480,8 @@ TEST_F (SignalChain, MonoMainBusProcessesItsOneChannel)
 TEST_F (SignalChain, OutputStaysFiniteAtEveryParameterExtreme)
 {
     const auto loudNoise = noise (4, 2048, std::pow (10.0f, 24.0f / 20.0f), 13);
+    // Up to +60 dBFS, the loudest input the chain takes as audio.
+    const auto loudestNoise = noise (4, 2048, 1000.0f, 21);
     juce::AudioBuffer<float> silentInput (4, 2048);
     silentInput.clear();
     const auto& silence = std::as_const (silentInput);
@@ -475,7 +489,7 @@ TEST_F (SignalChain, OutputStaysFiniteAtEveryParameterExtreme)
     const auto checkFinite = [&] (const std::string& description)
     {
         processor.prepareToPlay (44100, 512);
-        for (const juce::AudioBuffer<float>* input : { &loudNoise, &silence })
+        for (const juce::AudioBuffer<float>* input : { &loudNoise, &loudestNoise, &silence })
         {
             auto buffer = *input;
             process (buffer);
@@ -627,5 +641,124 @@ TEST_F (SignalChain, EveryHostRateAndQualityGivesFiniteSound)
                 EXPECT_TRUE (allFinite (output));
                 EXPECT_GT (rms (output, length * 3 / 4, length / 4), 0.02f);
             }
+    }
+}
+
+namespace
+{
+struct BurstCase
+{
+    const char* description;
+    float value;
+    bool inSidechain;
+};
+
+const BurstCase burstCases[] = {
+    { "NaN in the main input", std::numeric_limits<float>::quiet_NaN(), false },
+    { "+inf in the main input", std::numeric_limits<float>::infinity(), false },
+    { "-inf in the main input", -std::numeric_limits<float>::infinity(), false },
+    { "1e30 in the main input", 1e30f, false },
+    { "NaN in the sidechain", std::numeric_limits<float>::quiet_NaN(), true },
+    { "+inf in the sidechain", std::numeric_limits<float>::infinity(), true },
+    { "-inf in the sidechain", -std::numeric_limits<float>::infinity(), true },
+    { "1e30 in the sidechain", 1e30f, true },
+};
+
+struct BurstSettings
+{
+    const char* description;
+    Settings settings;
+};
+
+// Every state of the chain in use: the detector listening to the sidechain at the highest
+// Character and modulating the drive, both filters, and in the first feedback.
+const BurstSettings burstSettings[] = {
+    { "Transistor with feedback",
+      { { "extSideChainParam", 1 }, { "transientShaperCharacterParam", 3 }, { "attackTime", 1 }, { "releaseTime", 0 },
+      { "driveModAmountParam", 1 }, { "morphModAmountParam", 1 }, { "biasModAmountParam", 1 }, { "driveParam", 0.5f },
+      { "x2", 1 }, { "toneFilterOnOffParam", 1 }, { "toneFilterCutParam", 3000 }, { "toneFilterCutModParam", 1 },
+      { "boostAmountParam", 12 }, { "feedbackParam", 0.4f } } },
+    { "Tube",
+      { { "extSideChainParam", 1 }, { "transientShaperCharacterParam", 3 }, { "attackTime", 1 }, { "releaseTime", 0 },
+      { "driveModAmountParam", 1 }, { "biasModAmountParam", 0 }, { "driveModelParam", 1 }, { "driveParam", 0.5f },
+      { "x2", 1 }, { "toneFilterOnOffParam", 1 }, { "toneFilterCutParam", 3000 }, { "toneFilterCutModParam", 0 } } },
+};
+
+constexpr int burstStart = 10000, burstLength = 100;
+// The first block that starts after the burst, in 512-sample blocks.
+constexpr int blockAfterBurst = (burstStart + burstLength + 511) / 512 * 512;
+} // namespace
+
+TEST (SignalChainBursts, OutputStaysFiniteAndRecoversFromTheNextBlock)
+{
+    const int length = 44100;
+    const auto clean = noise (4, length, 0.5f, 17);
+
+    for (const auto& [model, settings] : burstSettings)
+    {
+        const auto reference = render (*makeProcessor (settings), clean, { 512 });
+
+        for (const auto& burstCase : burstCases)
+        {
+            SCOPED_TRACE (std::string (burstCase.description) + ", " + model);
+            auto input = clean;
+            for (int channel = burstCase.inSidechain ? 2 : 0; channel < (burstCase.inSidechain ? 4 : 2); ++channel)
+                for (int sample = burstStart; sample < burstStart + burstLength; ++sample)
+                    input.setSample (channel, sample, burstCase.value);
+
+            auto output = render (*makeProcessor (settings), input, { 512 });
+            output.setSize (2, length, true);
+            ASSERT_TRUE (allFinite (output));
+
+            // From the next block on it sounds as it would have without the burst.
+            const auto loudnessRatio = [&] (int start, int count)
+            { return rms (output, start, count) / rms (reference, start, count); };
+            EXPECT_NEAR (loudnessRatio (blockAfterBurst, 512), 1.0f, 0.1f);
+            EXPECT_NEAR (loudnessRatio (length / 2, length / 2), 1.0f, 0.01f);
+        }
+    }
+}
+
+TEST (SignalChainReset, BringsEveryStateBackToWherePreparingLeftIt)
+{
+    // Without the two filters, whose cutoff ramps start from 22050 Hz after preparing and from
+    // where they were after a reset, only the chain's state can tell the two processors apart.
+    const Settings settings { { "driveModelParam", 1 },         { "driveParam", 0.8f },
+                              { "transientShaperCharacterParam", 3 }, { "attackTime", 1 },
+                              { "releaseTime", 0 },             { "driveModAmountParam", 1 },
+                              { "boostAmountParam", 12 },       { "feedbackParam", 0.3f } };
+    auto used = makeProcessor (settings);
+    auto loudWithOffset = noise (4, 8192, 0.9f, 18);
+    for (int channel = 0; channel < 4; ++channel)
+        juce::FloatVectorOperations::add (loudWithOffset.getWritePointer (channel), 0.5f, 8192);
+    render (*used, loudWithOffset, { 512 });
+
+    {
+        ScopedAllocationCounter counter;
+        used->reset();
+        EXPECT_EQ (counter.count(), 0);
+    }
+
+    const auto input = noise (4, 8192, 0.5f, 19);
+    EXPECT_EQ (firstDifference (render (*used, input, { 512 }), render (*makeProcessor (settings), input, { 512 })), "");
+}
+
+TEST (SignalChainPrepare, RefusesARateThatIsNoRateAndKeepsTheLastValidOne)
+{
+    const auto preparedAt48k = []
+    {
+        auto processor = makeProcessor ({});
+        processor->prepareToPlay (48000, 512);
+        return processor;
+    };
+    const auto input = noise (4, 4096, 0.5f, 20);
+    const auto at48k = render (*preparedAt48k(), input, { 512 });
+
+    for (const double rate : { 0.0, -44100.0, std::numeric_limits<double>::quiet_NaN(),
+                               std::numeric_limits<double>::infinity() })
+    {
+        auto processor = preparedAt48k();
+        processor->prepareToPlay (rate, 512);
+        EXPECT_EQ (firstDifference (render (*processor, input, { 512 }), at48k), "") << rate << " Hz";
     }
 }

@@ -16,7 +16,7 @@ void EnvelopeFollower::setSampleRate (float newSampleRate)
 {
     sampleRate = newSampleRate;
     setTimes (defaultTimeSeconds, defaultTimeSeconds);
-    envelope = 0.0f;
+    reset();
 }
 
 void EnvelopeFollower::setTimes (float attackSeconds, float releaseSeconds)

@@ -12,6 +12,7 @@ public:
     void setSampleRate (float newSampleRate);
     void setTimes (float attackSeconds, float releaseSeconds);
     void setPower (float newPower) { power = newPower; }
+    void reset() { envelope = 0.0f; }
 
     float processSample (float x) { return processLevel (levelOf (x)); }
 

@@ -24,6 +24,14 @@ void TransientDetector::setSampleRate (float newSampleRate)
     updateFollowerTimes();
 }
 
+void TransientDetector::reset()
+{
+    for (auto& follower : followers)
+        follower.reset();
+
+    lastGainDb = 0.0f;
+}
+
 void TransientDetector::setTimes (float newFastAttack, float newSlowAttack, float newFastRelease, float newSlowRelease)
 {
     fastAttack = newFastAttack;

@@ -13,6 +13,8 @@ public:
 
     // Also clears both envelopes.
     void setSampleRate (float newSampleRate);
+    // Clears both envelopes and the latest result; rate, times, weights and Character stay.
+    void reset();
     void setTimes (float newFastAttack, float newSlowAttack, float newFastRelease, float newSlowRelease);
     void setWeights (float newPunchWeight, float newBodyWeight);
     void setCharacter (float character);

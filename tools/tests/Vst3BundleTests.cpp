@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 namespace
 {
 const juce::File builtBundle { VELKARON_VST3_BUNDLE };
@@ -320,4 +323,41 @@ TEST_F (Vst3Bundle, GivesFiniteSoundAtEveryHostRateAndQuality)
             EXPECT_GT (output.getRMSLevel (0, length * 3 / 4, length / 4), 0.02f);
         }
     }
+}
+
+// A fault upstream, a short burst of NaN, infinities or absurd values in the main input or the
+// sidechain, must not reach the host's mix bus nor stay in the plug-in once it has passed.
+TEST_F (Vst3Bundle, RecoversFromNonFiniteInputFromTheNextBlock)
+{
+    for (const auto* setting : { "extSideChainParam=1", "transientShaperCharacterParam=100", "attackTime=100", "releaseTime=-100",
+                                 "driveModAmountParam=100", "driveParam=50", "x2=1", "toneFilterOnOffParam=1",
+                                 "toneFilterCutParam=3000", "feedbackParam=30" })
+        ParameterAssignment::parse (setting, Scale::plain).applyTo (instance());
+
+    constexpr int length = 22050, burstStart = 10000, burstLength = 100, blockAfterBurst = 10240;
+    const RenderCase realTime { "real-time, 512-sample blocks", { 44100.0, false }, BlockSizeSequence::fixed (512) };
+    const auto main = noise (2, length, 1);
+    const auto sidechain = noise (2, length, 2);
+    const auto reference = render (realTime, main, sidechain);
+
+    for (const float value : { std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                               -std::numeric_limits<float>::infinity(), 1e30f })
+        for (const bool inSidechain : { false, true })
+        {
+            SCOPED_TRACE (juce::String (value) + (inSidechain ? " in the sidechain" : " in the main input"));
+            auto withBurst = inSidechain ? sidechain : main;
+            for (int channel = 0; channel < 2; ++channel)
+                juce::FloatVectorOperations::fill (withBurst.getWritePointer (channel, burstStart), value, burstLength);
+
+            const auto output = inSidechain ? render (realTime, main, withBurst) : render (realTime, withBurst, sidechain);
+            ASSERT_TRUE (allFinite (output));
+
+            const auto loudnessRatio = [&] (int start, int count)
+            {
+                return std::hypot (output.getRMSLevel (0, start, count), output.getRMSLevel (1, start, count))
+                       / std::hypot (reference.getRMSLevel (0, start, count), reference.getRMSLevel (1, start, count));
+            };
+            EXPECT_NEAR (loudnessRatio (blockAfterBurst, 512), 1.0f, 0.1f);
+            EXPECT_NEAR (loudnessRatio (length / 2, length / 2), 1.0f, 0.01f);
+        }
 }
