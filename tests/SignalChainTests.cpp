@@ -426,8 +426,8 @@ TEST (SignalChainPasses, NoFeedbackRunsTheSampleBySampleChain)
 {
     // Without feedback the stage runs step by step over a sub-block, with our exp and pow; with a
     // feedback so small that its term underflows to zero it runs sample by sample, with the
-    // library's. The shapers without either give the same bits; the tube's curve magnifies a
-    // last-bit difference of exp near its work point.
+    // library's. The shapers without either give the same bits; the others differ in the last
+    // bits of exp and pow, which the tube's curve must not magnify near its work point.
     struct PathCase
     {
         const char* description;
@@ -440,8 +440,8 @@ TEST (SignalChainPasses, NoFeedbackRunsTheSampleBySampleChain)
         { "Transistor x2", { { "driveParam", 0.7f }, { "x2", 1 }, { "driveFilterMixParam", 0.6f } }, 0.0f },
         { "Transistor Alt x2", { { "driveParam", 0.7f }, { "x2", 1 }, { "enablePuncher2Param", 1 } }, 1e-6f },
         { "bypassed drive circuit", { { "driveParam", 0.7f }, { "bypassDriveParam", 1 } }, 0.0f },
-        { "Tube", { { "driveModelParam", 1 }, { "driveParam", 0.7f }, { "biasParam", 0.8f } }, 1e-4f },
-        { "Tube x2 at 8x", { { "driveModelParam", 1 }, { "x2", 1 }, { "playbackQParam", 1 } }, 1e-4f },
+        { "Tube", { { "driveModelParam", 1 }, { "driveParam", 0.7f }, { "biasParam", 0.8f } }, 1e-6f },
+        { "Tube x2 at 8x", { { "driveModelParam", 1 }, { "x2", 1 }, { "playbackQParam", 1 } }, 1e-6f },
         { "post filter", { { "toneFilterOnOffParam", 1 }, { "toneFilterCutParam", 2000.0f }, { "toneFilterMixParam", 0.7f } }, 0.0f },
     };
 
@@ -760,5 +760,37 @@ TEST (SignalChainPrepare, RefusesARateThatIsNoRateAndKeepsTheLastValidOne)
         auto processor = preparedAt48k();
         processor->prepareToPlay (rate, 512);
         EXPECT_EQ (firstDifference (render (*processor, input, { 512 }), at48k), "") << rate << " Hz";
+    }
+}
+
+TEST (SignalChainTube, DriveSweepLeavesNoStepFarAboveTheSignalsOwn)
+{
+    // A 60 Hz tone just loud enough to dwell near the tube's work point at its troughs, with
+    // Drive automated from 0.2 to 0.3 over two seconds as a host sends it, block by block.
+    auto processor = makeProcessor ({ { "driveModelParam", 1 }, { "driveParam", 0.2f } });
+    const int length = 2 * 44100;
+    juce::AudioBuffer<float> buffer (4, length);
+    buffer.clear();
+    for (int channel = 0; channel < 2; ++channel)
+        for (int sample = 0; sample < length; ++sample)
+            buffer.setSample (channel, sample, 0.28f * std::sin (juce::MathConstants<float>::twoPi * 60.0f * (float) sample / 44100.0f));
+
+    juce::MidiBuffer midi;
+    for (int start = 0; start < length; start += 512)
+    {
+        setPlain (*processor, "driveParam", 0.2f + 0.1f * (float) start / (float) length);
+        juce::AudioBuffer<float> block (buffer.getArrayOfWritePointers(), 4, start, juce::jmin (512, length - start));
+        processor->processBlock (block, midi);
+    }
+
+    // A tone's steps change smoothly; a glitch makes one step, and the one after it, stand out
+    // from the steps two samples either side.
+    for (int channel = 0; channel < 2; ++channel)
+    {
+        const float* y = buffer.getReadPointer (channel);
+        const auto step = [y] (int sample) { return std::abs (y[sample] - y[sample - 1]); };
+        for (int sample = 3; sample < length - 2; ++sample)
+            ASSERT_LE (step (sample), 2.0f * std::max (step (sample - 2), step (sample + 2)) + 1e-4f)
+                << "channel " << channel << ", sample " << sample;
     }
 }

@@ -63,29 +63,41 @@ public:
     TubeCurve (float gainToUse, float distortion, float workPointToUse)
         : gain (gainToUse),
           k ((double) distortion + 1e-7),
+          inverseK ((float) (1.0 / k)),
           workPoint (workPointToUse),
-          offset (workPoint == 0.0f ? 0.0f : workPoint / (1.0f - std::exp ((float) (k * workPoint)))),
-          valueAtWorkPoint ((float) (1.0 / k) + offset)
+          offset (workPoint == 0.0f ? 0.0f : workPoint / (1.0f - std::exp ((float) (k * workPoint))))
     {
     }
 
     float operator() (float x) const { return shape<LibraryMath> (x); }
 
+    // d / (1 - e^(-k d)) + offset, d being the distance from the work point. Near the work point
+    // d and 1 - e^(-k d) both vanish but the rounding error of e^(-k d) does not: there the curve
+    // is 1/k times the series of t / (1 - e^(-t)) in t = k d, continuous through its limit 1.
     template <typename Math>
     float shape (float x) const
     {
         const float distance = x * gain - workPoint;
-        const float shaped = distance / (1.0f - Math::exp ((float) (-k * distance))) + offset;
-        // A select rather than an early return, so loops over the curve vectorise.
-        return distance == 0.0f ? valueAtWorkPoint : shaped;
+        const float exponent = (float) (-k * distance);
+        const float quotient = distance / (1.0f - Math::exp (exponent));
+
+        const float t = -exponent;
+        const float tSquared = t * t;
+        const float evenTerms = tSquared * (1.0f / 12.0f + tSquared * (-1.0f / 720.0f + tSquared * (1.0f / 30240.0f)));
+        const float series = inverseK * (1.0f + 0.5f * t + evenTerms);
+
+        // A select rather than a branch, so loops over the curve vectorise. From |t| = 0.5 on the
+        // quotient is as accurate as the series (both within 3e-7 relative), and below it the
+        // series' first omitted term stays under 4e-9.
+        return (std::abs (t) < 0.5f ? series : quotient) + offset;
     }
 
 private:
     float gain = 1.0f;
     double k = 1.0;
+    float inverseK = 1.0f;
     float workPoint = 0.0f;
     float offset = 0.0f;
-    float valueAtWorkPoint = 1.0f;
 };
 
 inline float tubeWaveshaper (float x, float gain, float distortion, float workPoint)

@@ -115,3 +115,46 @@ TEST (Waveshapers, HeldLoopsGiveTheSampleBySampleShapers)
         }
     }
 }
+
+TEST (Waveshapers, TubeCurveIsContinuousAndAccurateThroughItsWorkPoint)
+{
+    // Near the work point the curve divides a vanishing distance by a vanishing 1 - e^(-k d);
+    // the rounding of the exponential alone once made it jump by up to a third of 1/k there.
+    struct CurveCase
+    {
+        float distortion, workPoint;
+    };
+    const CurveCase cases[] = { { 0.375f, -3.25f }, { 1.875f, -3.25f }, { -0.375f, -10.0f }, { -1.875f, -10.0f }, { 1.0f, -6.5f } };
+
+    for (const auto& curveCase : cases)
+    {
+        const TubeCurve curve (1.0f, curveCase.distortion, curveCase.workPoint);
+        const double k = (double) curveCase.distortion + 1e-7;
+        const double offset = curve.shape<LibraryMath> (curveCase.workPoint) - 1.0 / k;
+        const auto exact = [&] (float y)
+        {
+            const double distance = (double) y - (double) curveCase.workPoint;
+            return (distance == 0.0 ? 1.0 / k : distance / -std::expm1 (-k * distance)) + offset;
+        };
+
+        // Every float within 300 ulps either side, then steps of 1e-3 out to where |k d| passes 1.
+        std::vector<float> inputs { curveCase.workPoint };
+        for (int ulps = 0; ulps < 300; ++ulps)
+        {
+            inputs.insert (inputs.begin(), std::nextafter (inputs.front(), -HUGE_VALF));
+            inputs.push_back (std::nextafter (inputs.back(), HUGE_VALF));
+        }
+        for (float distance = 1e-3f; distance * std::abs (curveCase.distortion) < 1.2f; distance += 1e-3f)
+            for (const float y : { curveCase.workPoint - distance, curveCase.workPoint + distance })
+                inputs.push_back (y);
+
+        for (const float y : inputs)
+        {
+            const double expected = exact (y);
+            EXPECT_NEAR (curve.shape<LibraryMath> (y), expected, 1e-6 * std::max (1.0, std::abs (expected)))
+                << "distortion " << curveCase.distortion << ", y - work point " << (double) y - curveCase.workPoint;
+            EXPECT_NEAR (curve.shape<VectorisableMath> (y), expected, 1e-6 * std::max (1.0, std::abs (expected)))
+                << "distortion " << curveCase.distortion << ", y - work point " << (double) y - curveCase.workPoint;
+        }
+    }
+}
