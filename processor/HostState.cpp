@@ -9,18 +9,18 @@ namespace
 {
 constexpr std::uint32_t binaryXmlMagic = 0x21324356; // "VC2!"
 
-// The framework's binary XML unwrapping, with our own parser behind it.
+// The framework's binary XML unwrapping, with our own parser behind it. A block cut short is
+// refused whole rather than applied in part.
 std::unique_ptr<juce::XmlElement> unwrap (const void* data, int sizeInBytes)
 {
     if (sizeInBytes <= 8 || juce::ByteOrder::littleEndianInt (data) != binaryXmlMagic)
         return {};
 
     const auto textLength = (int) juce::ByteOrder::littleEndianInt (juce::addBytesToPointer (data, 4));
-    if (textLength <= 0)
+    if (textLength <= 0 || textLength > sizeInBytes - 8)
         return {};
 
-    const auto available = juce::jmin (sizeInBytes - 8, textLength);
-    return PluginStateXml::parseUtf8 (juce::addBytesToPointer (data, 8), (size_t) available);
+    return PluginStateXml::parseUtf8 (juce::addBytesToPointer (data, 8), (size_t) textLength);
 }
 
 // Reads a decimal integer as the framework does (leading blanks, an optional minus sign,

@@ -1,5 +1,8 @@
 #include "processor/PluginStateXml.h"
 
+#include "processor/DocumentScan.h"
+#include "processor/Utf8Text.h"
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -29,27 +32,6 @@ std::optional<double> readDouble (const juce::String& text)
         == std::errc::result_out_of_range)
         return {};
     return value;
-}
-
-// Whether every character reference ("&#...;") is complete and names a Unicode character. The
-// parser steps past the end of the text after an unfinished one, and turns numbers beyond
-// Unicode into bytes that are no UTF-8.
-bool hasOnlyValidCharacterReferences (const std::string& text)
-{
-    for (auto at = text.find ("&#"); at != std::string::npos; at = text.find ("&#", at + 2))
-    {
-        const auto hexadecimal = at + 2 < text.size() && (text[at + 2] == 'x' || text[at + 2] == 'X');
-        const auto digits = at + (hexadecimal ? 3 : 2);
-        const auto end = text.find (';', digits);
-        if (end == std::string::npos || end == digits || end - digits > 8)
-            return false;
-
-        auto code = 0u;
-        const auto read = std::from_chars (text.data() + digits, text.data() + end, code, hexadecimal ? 16 : 10);
-        if (read.ptr != text.data() + end || code == 0 || code > 0x10ffff)
-            return false;
-    }
-    return true;
 }
 
 float attributeValue (const juce::XmlElement& element, const juce::String& name, float fallback)
@@ -99,42 +81,24 @@ void PluginStateXml::resetParameters (juce::AudioProcessor& processor)
 
 std::unique_ptr<juce::XmlElement> PluginStateXml::parseUtf8 (const void* bytes, size_t numBytes)
 {
-    // The parser steps over invalid sequences without looking for the end of the text, so it
-    // could read past it.
-    const auto* text = static_cast<const char*> (bytes);
-    if (numBytes > (size_t) std::numeric_limits<int>::max()
-        || ! juce::CharPointer_UTF8::isValidString (text, (int) numBytes))
-        return {};
-
-    return parse (juce::String::fromUTF8 (text, (int) numBytes));
+    const auto text = Utf8Text::decode (bytes, numBytes);
+    return text.has_value() ? parse (*text) : nullptr;
 }
 
 std::unique_ptr<juce::XmlElement> PluginStateXml::parseFileData (const juce::MemoryBlock& data)
 {
-    const auto* bytes = static_cast<const char*> (data.getData());
-    const auto size = data.getSize();
-
-    if (size >= 2
-        && (juce::CharPointer_UTF16::isByteOrderMarkBigEndian (bytes)
-            || juce::CharPointer_UTF16::isByteOrderMarkLittleEndian (bytes)))
-        return parse (juce::String::createStringFromData (bytes, (int) size));
-
-    if (size >= 3 && juce::CharPointer_UTF8::isByteOrderMark (bytes))
-        return parseUtf8 (bytes + 3, size - 3);
-
-    return parseUtf8 (bytes, size);
+    const auto text = Utf8Text::decodeFile (data);
+    return text.has_value() ? parse (*text) : nullptr;
 }
 
 std::unique_ptr<juce::XmlElement> PluginStateXml::parse (const juce::String& text)
 {
-    // Our files hold no DTD and no processing instruction after the XML declaration, and the
-    // parser is not safe with either: it expands a DTD's entities recursively and reads the
-    // files a DTD names (a crafted document could exhaust the stack or block on a device
-    // file), and it loops for ever on a processing instruction that text follows.
-    const auto declared = text.trimStart().startsWith ("<?xml");
-    const auto afterDeclaration = declared ? text.fromFirstOccurrenceOf ("?>", false, false) : text;
-    if (text.contains ("<!DOCTYPE") || afterDeclaration.contains ("<?")
-        || ! hasOnlyValidCharacterReferences (text.toStdString()))
+    // Our files are one element of plain XML. The parser is not safe with more: it recurses
+    // once per level of nesting, expands a DTD's entities recursively and reads the files a
+    // DTD names, loops for ever on a processing instruction that text follows, steps past the
+    // end of the text after an unfinished character reference, and hands back the part it
+    // read of a document cut short.
+    if (! DocumentScan::isCompleteShallowXml (text.toRawUTF8()))
         return {};
 
     return juce::parseXML (text);

@@ -24,12 +24,12 @@ public:
     // Every parameter back to its default, telling nobody.
     static void resetParameters (juce::AudioProcessor& processor);
 
-    // Parses XML from UTF-8 bytes. Bytes that are not valid UTF-8, and documents that
-    // declare a DTD, count as unreadable.
+    // Parses XML from UTF-8 bytes. Bytes that are not well-formed UTF-8, and documents that
+    // are cut short, nested deeply or declare a DTD, count as unreadable.
     static std::unique_ptr<juce::XmlElement> parseUtf8 (const void* bytes, size_t numBytes);
 
     // Parses the bytes of an XML file: UTF-16 after its byte-order mark, otherwise UTF-8 with
-    // or without one.
+    // or without one; unreadable as above.
     static std::unique_ptr<juce::XmlElement> parseFileData (const juce::MemoryBlock& data);
 
 private:

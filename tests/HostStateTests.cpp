@@ -46,6 +46,13 @@ juce::String stateXml (const juce::String& attributes, const juce::String& tag =
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?> <" + tag + " " + attributes + "/>";
 }
 
+// A state whose element holds levels more elements, each inside the one before.
+juce::String nested (const juce::String& state, int levels)
+{
+    return state.replace ("/>", ">" + juce::String::repeatedString ("<a>", levels)
+                                    + juce::String::repeatedString ("</a>", levels) + "</VELKARONV1SETTINGS>");
+}
+
 // Counts which parameters the host was told of.
 struct HostListener : juce::AudioProcessorListener
 {
@@ -119,12 +126,14 @@ TEST_F (HostStateTest, OnlyBlocksInTheFramingWithOurTagAreApplied)
     const auto length = (juce::uint32) ours().length();
     const auto firstBytes = [] (const juce::MemoryBlock& block, size_t size)
     { return juce::MemoryBlock (block.getData(), juce::jmin (size, block.getSize())); };
-    // Puts raw bytes in place of the Q in the text.
+    // Puts raw bytes in place of the Q in the text, with the length field to match.
     const auto withBytes = [] (juce::MemoryBlock block, std::initializer_list<juce::uint8> bytes)
     {
         const auto at = (size_t) (std::find (block.begin(), block.end(), 'Q') - block.begin());
         block.removeSection (at, 1);
         block.insert (bytes.begin(), bytes.size(), at);
+        const auto textLength = juce::ByteOrder::swapIfBigEndian ((juce::uint32) block.getSize() - 9);
+        block.copyFrom (&textLength, 4, sizeof (textLength));
         return block;
     };
 
@@ -149,11 +158,21 @@ TEST_F (HostStateTest, OnlyBlocksInTheFramingWithOurTagAreApplied)
           frame ("<VELKARONV1SETTINGS presetIndex=\"9\" morphParam=\"0.25\">&#x1"), false },
         { "a character reference beyond Unicode", frame (ours().replace ("Q", "&#x110000;")), false },
         { "a byte that is no UTF-8", withBytes (frame (ours()), { 0xff }), false },
-        { "a UTF-8 sequence cut short", firstBytes (withBytes (frame (ours()), { 0xe2, 0x82 }), 8 + length - 2), false },
+        { "a UTF-8 sequence cut short", withBytes (frame (ours()), { 0xe2, 0x82 }), false },
+        { "overlong UTF-8 sequences", withBytes (frame (ours()), { 0xe0, 0x9f, 0x90, 0xe0, 0x9f, 0x90, 0xc0, 0xaf }), false },
+        { "a surrogate in UTF-8", withBytes (frame (ours()), { 0xed, 0xa0, 0x80 }), false },
+        { "a code point above U+10FFFF", withBytes (frame (ours()), { 0xf4, 0x90, 0x80, 0x80 }), false },
+        { "a character reference to a surrogate", frame (ours().replace ("Q", "&#xd800;")), false },
+        { "nesting deeper than any state", frame (nested (ours(), 40)), false },
+        { "nesting hundreds of thousands deep", frame (nested (ours(), 300000)), false },
+        { "a declared length beyond the data", frame (ours(), magic, 100000), false },
+        { "a document cut short", frame (ours().dropLastCharacters (2)), false },
         { "our tag", frame (ours()), true },
         { "a character reference", frame (ours().replace ("Q", "&#xe9;&#10;")), true },
         { "our tag in other letter case", frame (ours ("VelkaronV1Settings")), true },
-        { "a length larger than the data", frame (ours(), magic, 100000), true },
+        { "nesting of a few levels", frame (nested (ours(), 8)), true },
+        { "characters beyond the basic plane", withBytes (frame (ours()), { 0xf0, 0x9f, 0x8e, 0xb5, 0xef, 0xbf, 0xbd }),
+          true },
         { "no terminating zero byte", firstBytes (frame (ours()), length + 8), true },
     };
 
@@ -251,5 +270,34 @@ TEST_F (HostStateTest, ValuesAreReadAsNumbersClampedToTheNormalisedRange)
         const auto values = parameterValues (*processor);
         EXPECT_EQ (values[morphIndex], testCase.expected == kept ? 0.75f : testCase.expected) << testCase.text;
         EXPECT_EQ (values[x2Index], 1.0f);
+    }
+}
+
+TEST_F (HostStateTest, AStateCutAnywhereIsRefusedWhole)
+{
+    setDistinctValues (*processor);
+    processor->presetIndex = 9;
+    const auto full = stateOf (*processor);
+    const auto textLength = full.getSize() - 9;
+    const auto text = xmlTextOf (full);
+
+    VelkaronAudioProcessor other;
+    other.presetIndex = 4;
+    const auto before = stateOf (other);
+
+    // Cut with the length field kept, as a truncated file leaves it, and framed anew around
+    // the part of the text that is left.
+    for (size_t cut = 0; cut < full.getSize(); ++cut)
+    {
+        other.setStateInformation (full.getData(), (int) cut);
+        const auto complete = cut >= 8 + textLength;
+        EXPECT_EQ (stateOf (other), complete ? full : before) << "cut at " << cut;
+        other.setStateInformation (before.getData(), (int) before.getSize());
+    }
+
+    for (int length = 1; length < text.length(); ++length)
+    {
+        apply (frame (text.substring (0, length)));
+        EXPECT_EQ (stateOf (*processor), full) << "text cut at " << length;
     }
 }

@@ -4,6 +4,7 @@
 #include "processor/SettingsFile.h"
 #include "processor/VelkaronAudioProcessor.h"
 
+#include <cstring>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -190,8 +191,16 @@ TEST_F (PresetFileTest, LoadsOnlyPresetFilesWithOurTag)
         out.writeText (text, true, true, nullptr);
         return out.getMemoryBlock();
     };
-    auto notUtf8 = utf8 ("<VELKARONV1SETTINGS morphParam=\"0.25\" note=\"caf");
-    notUtf8.append ("\xe9\"/>", 4);
+    const auto withBytes = [&utf8] (const char* bytes)
+    {
+        auto block = utf8 ("<VELKARONV1SETTINGS morphParam=\"0.25\" note=\"");
+        block.append (bytes, std::strlen (bytes));
+        block.append ("\"/>", 3);
+        return block;
+    };
+    auto utf16WithLoneSurrogate = utf16 (ours);
+    utf16WithLoneSurrogate.append ("\x00\xd8", 2);
+    const auto deeplyNested = ours.replace ("/>", ">" + juce::String::repeatedString ("<a>", 100000) + "</a>");
     const auto folder = userFolder().getChildFile ("A Folder.xml");
     ASSERT_TRUE (folder.createDirectory());
     using Result = PresetFile::LoadResult;
@@ -211,7 +220,18 @@ TEST_F (PresetFileTest, LoadsOnlyPresetFilesWithOurTag)
         { "a document with a DTD",
           fileWith ("Dtd.xml", utf8 ("<!DOCTYPE r SYSTEM \"/dev/zero\"><VELKARONV1SETTINGS morphParam=\"&a;\"/>")),
           Result::unreadable, false },
-        { "a byte that is no UTF-8", fileWith ("Latin1.xml", notUtf8), Result::unreadable, false },
+        { "a byte that is no UTF-8", fileWith ("Latin1.xml", withBytes ("caf\xe9")), Result::unreadable, false },
+        { "overlong UTF-8 sequences", fileWith ("Overlong.xml", withBytes ("\xe0\x9f\x90\xe0\x9f\x90")),
+          Result::unreadable, false },
+        { "a surrogate in UTF-8", fileWith ("Surrogate.xml", withBytes ("\xed\xb0\x80")), Result::unreadable, false },
+        { "UTF-16 with a surrogate alone", fileWith ("Lone16.xml", utf16WithLoneSurrogate), Result::unreadable, false },
+        { "nesting deeper than any preset", fileWith ("Deep.xml", utf8 (deeplyNested)), Result::unreadable, false },
+        { "a document cut short", fileWith ("Cut.xml", utf8 (ours.dropLastCharacters (2))), Result::unreadable, false },
+        { "characters beyond the basic plane", fileWith ("Music.xml", withBytes ("\xf0\x9f\x8e\xb5")),
+          Result::parsed, true },
+        { "UTF-16 beyond the basic plane",
+          fileWith ("Music16.xml", utf16 (ours.replace ("/>", " note=\"" + juce::String::charToString (0x1f3b5) + "\"/>"))),
+          Result::parsed, true },
         { "an unfinished character reference",
           fileWith ("Reference.xml", utf8 ("<VELKARONV1SETTINGS morphParam=\"0.25\">&#x1")), Result::unreadable, false },
         { "a processing instruction before text",
