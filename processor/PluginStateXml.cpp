@@ -44,6 +44,37 @@ float attributeValue (const juce::XmlElement& element, const juce::String& name,
     const auto value = readDouble (element.getStringAttribute (name));
     return value.has_value() && std::isfinite (*value) ? (float) juce::jlimit (0.0, 1.0, *value) : fallback;
 }
+// The normalised value to store for a parameter: one that sets it back to exactly the value it
+// holds. A float parameter holds its plain value and reports it through its range in float
+// arithmetic, which can land a few steps beside every normalised value that gives that plain
+// value back (skewed ranges up to 23 steps); the nearest neighbour that does is stored instead.
+float restoringValue (const juce::AudioProcessorParameterWithID& parameter)
+{
+    const auto reported = parameter.getValue();
+    const auto* floatParameter = dynamic_cast<const juce::AudioParameterFloat*> (&parameter);
+    if (floatParameter == nullptr)
+        return reported;
+
+    const auto held = floatParameter->get();
+    const auto restores = [floatParameter, held] (float value)
+    { return value >= 0.0f && value <= 1.0f && floatParameter->convertFrom0to1 (value) == held; };
+
+    constexpr int stepsToSearch = 64;
+    auto below = reported, above = reported;
+    for (int step = 0; step <= stepsToSearch; ++step)
+    {
+        if (restores (below))
+            return below;
+        if (restores (above))
+            return above;
+
+        below = std::nextafter (below, -1.0f);
+        above = std::nextafter (above, 2.0f);
+    }
+
+    // Only a value that no normalised value gives, such as a default beyond the range's end.
+    return reported;
+}
 } // namespace
 
 std::unique_ptr<juce::XmlElement> PluginStateXml::createElement()
@@ -56,7 +87,7 @@ std::unique_ptr<juce::XmlElement> PluginStateXml::createElement()
 void PluginStateXml::addParameterValues (juce::XmlElement& element, const juce::AudioProcessor& processor)
 {
     forEachParameterWithID (processor, [&element] (const juce::AudioProcessorParameterWithID& parameter)
-                            { element.setAttribute (parameter.paramID, (double) parameter.getValue()); });
+                            { element.setAttribute (parameter.paramID, (double) restoringValue (parameter)); });
 }
 
 bool PluginStateXml::hasPluginTag (const juce::XmlElement& element)

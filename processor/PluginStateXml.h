@@ -12,6 +12,8 @@ public:
     // An element with the tag and "PluginVersion"; callers append their attributes.
     static std::unique_ptr<juce::XmlElement> createElement();
 
+    // Each parameter's normalised value, chosen so that reading it back sets the parameter to
+    // exactly the value it holds now.
     static void addParameterValues (juce::XmlElement& element, const juce::AudioProcessor& processor);
 
     // The tag compared without regard to letter case.

@@ -301,3 +301,34 @@ TEST_F (HostStateTest, AStateCutAnywhereIsRefusedWhole)
         EXPECT_EQ (stateOf (*processor), full) << "text cut at " << length;
     }
 }
+
+TEST_F (HostStateTest, EveryValueAParameterCanHoldIsWrittenBackByteForByte)
+{
+    // Evenly spread values, each nudged by a few float steps, and values from a fixed random
+    // sequence; every parameter gets its own. The drive value is one that once came back a step
+    // off.
+    juce::Random random (12);
+    const auto valueFor = [&random] (int step, int parameterIndex)
+    {
+        if (step % 2 == 1)
+            return random.nextFloat();
+
+        auto value = (float) ((step + parameterIndex) % 4001) / 4000.0f;
+        for (int nudge = 0; nudge < (step / 2) % 7; ++nudge)
+            value = std::nextafter (value, 1.0f);
+        return value;
+    };
+
+    const auto& parameters = processor->getParameters();
+    for (int step = 0; step < 8000; ++step)
+    {
+        for (int index = 0; index < parameters.size(); ++index)
+            parameters[index]->setValue (valueFor (step, index));
+        if (step == 0)
+            processor->driveParam->setValueNotifyingHost (0.6175252795f);
+
+        const auto written = stateOf (*processor);
+        apply (written);
+        ASSERT_EQ (stateOf (*processor), written) << xmlTextOf (written);
+    }
+}

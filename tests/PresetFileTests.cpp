@@ -157,6 +157,28 @@ TEST_F (PresetFileTest, SaveThenLoadRestoresEveryParameterExactly)
     EXPECT_EQ (parameterValues (*processor), saved);
 }
 
+TEST_F (PresetFileTest, ALoadedPresetIsSavedAgainByteForByte)
+{
+    juce::Random random (7);
+    const auto first = userFolder().getChildFile ("First"), second = userFolder().getChildFile ("Second");
+
+    for (int step = 0; step < 200; ++step)
+    {
+        for (auto* parameter : processor->getParameters())
+            parameter->setValueNotifyingHost (random.nextFloat());
+
+        processor->savePreset (juce::URL (first));
+        processor->initialiseParameters();
+        processor->loadPreset (juce::URL (first.withFileExtension ("xml")));
+        processor->savePreset (juce::URL (second));
+
+        juce::MemoryBlock written, rewritten;
+        ASSERT_TRUE (first.withFileExtension ("xml").loadFileAsData (written));
+        ASSERT_TRUE (second.withFileExtension ("xml").loadFileAsData (rewritten));
+        ASSERT_EQ (rewritten, written) << written.toString();
+    }
+}
+
 TEST_F (PresetFileTest, MissingAttributesLoadAsDefaults)
 {
     setDistinctValues (*processor);
