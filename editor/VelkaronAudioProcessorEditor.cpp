@@ -72,7 +72,7 @@ VelkaronAudioProcessorEditor::VelkaronAudioProcessorEditor (VelkaronAudioProcess
     juce::LookAndFeel::setDefaultLookAndFeel (&knobLookAndFeels.velkaronLookAndFeel);
     createDisplays();
 
-    presetBrowser = std::make_unique<PresetBrowser> (processorRef.presetURL);
+    presetBrowser = std::make_unique<PresetBrowser> (processorRef.presetURL());
     addAndMakeVisible (*presetBrowser);
     presetBrowser->addChangeListener (this);
     storeMenuPositionOfCurrentPreset();
@@ -574,7 +574,7 @@ void VelkaronAudioProcessorEditor::saveChosenPreset (const juce::URL& chosen)
     processorRef.savePreset (juce::URL (target));
 
     // The saved file, or the former preset when the save was refused.
-    presetBrowser->currentPresetURL = juce::URL (processorRef.presetURL.getLocalFile());
+    presetBrowser->currentPresetURL = juce::URL (processorRef.presetURL().getLocalFile());
     presetBrowser->rebuildMenu();
     storeMenuPositionOfCurrentPreset();
 }
@@ -583,7 +583,7 @@ void VelkaronAudioProcessorEditor::loadChosenPreset()
 {
     const juce::URL chosen (presetBrowser->selectedPresetURL);
     processorRef.loadPreset (chosen);
-    processorRef.presetURL = chosen;
+    processorRef.setPresetURL (chosen);
     storeMenuPositionOfCurrentPreset();
 }
 

@@ -47,8 +47,8 @@ int readInteger (const juce::String& text)
 void HostState::write (const VelkaronAudioProcessor& processor, juce::MemoryBlock& destData)
 {
     auto element = PluginStateXml::createElement();
-    element->setAttribute ("presetIndex", processor.presetIndex);
-    element->setAttribute ("presetURL", processor.presetURL.toString (false));
+    element->setAttribute ("presetIndex", processor.presetIndex.load());
+    element->setAttribute ("presetURL", processor.presetURL().toString (false));
     PluginStateXml::addParameterValues (*element, processor);
     juce::AudioProcessor::copyXmlToBinary (*element, destData);
 }
@@ -66,6 +66,6 @@ void HostState::read (VelkaronAudioProcessor& processor, const void* data, int s
     }
 
     const auto defaultPreset = processor.defaultPresetURL.toString (false);
-    processor.presetURL = juce::URL (element->getStringAttribute ("presetURL", defaultPreset));
+    processor.setPresetURL (juce::URL (element->getStringAttribute ("presetURL", defaultPreset)));
     PluginStateXml::applyParameterValues (*element, processor);
 }

@@ -812,6 +812,18 @@ void VelkaronAudioProcessor::setStateInformation (const void* data, int sizeInBy
     HostState::read (*this, data, sizeInBytes);
 }
 
+juce::URL VelkaronAudioProcessor::presetURL() const
+{
+    const std::lock_guard<std::mutex> lock (presetURLLock);
+    return sharedPresetURL;
+}
+
+void VelkaronAudioProcessor::setPresetURL (const juce::URL& url)
+{
+    const std::lock_guard<std::mutex> lock (presetURLLock);
+    sharedPresetURL = url;
+}
+
 void VelkaronAudioProcessor::savePreset (juce::URL target)
 {
     const auto folder = target.getLocalFile().getParentDirectory().getFullPathName();
@@ -821,8 +833,8 @@ void VelkaronAudioProcessor::savePreset (juce::URL target)
         return;
     }
 
-    presetURL = PresetFile::fileFor (target);
-    PresetFile::write (*this, presetURL.getLocalFile());
+    setPresetURL (PresetFile::fileFor (target));
+    PresetFile::write (*this, presetURL().getLocalFile());
 }
 
 void VelkaronAudioProcessor::loadPreset (juce::URL source)
@@ -841,7 +853,7 @@ void VelkaronAudioProcessor::loadDefaultPreset()
                                               + "/Dravolt/Plugin Presets/Velkaron/Presets/Factory/Tube/Tube Warmth_1.xml"));
     const juce::URL url (defaultPresetURL.getLocalFile());
     loadPreset (url);
-    presetURL = url;
+    setPresetURL (url);
 }
 
 void VelkaronAudioProcessor::initialiseParameters()

@@ -18,6 +18,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 class VelkaronAudioProcessor : public juce::AudioProcessor,
@@ -61,9 +62,12 @@ public:
     void loadDefaultPreset();
     void initialiseParameters();
 
-    // Preset reference
-    int presetIndex = 3;
-    juce::URL presetURL;
+    // Preset reference. The message thread and the host's state calls (on threads of the
+    // host's choosing, never the audio thread) share it, so the URL is only copied in and out
+    // under a lock. The default preset is set once, by the constructor.
+    std::atomic<int> presetIndex { 3 };
+    juce::URL presetURL() const;
+    void setPresetURL (const juce::URL& url);
     juce::URL defaultPresetURL;
 
     // Parameter tree
@@ -289,6 +293,9 @@ private:
     void retuneChannel (int channel, float hostRate, float oversampledRate);
     void clearFifos();
     void zeroDriveRamps();
+
+    mutable std::mutex presetURLLock;
+    juce::URL sharedPresetURL;
 
     double preparedSampleRate = 44100.0;
     // Whether the current factor was chosen for offline rendering.

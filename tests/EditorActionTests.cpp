@@ -53,7 +53,7 @@ protected:
         beta = writePreset (factoryFolder().getChildFile ("Tube/Beta.xml"), 0.4f);
         mine = writePreset (userFolder().getChildFile ("Mine.xml"), 0.6f);
 
-        processor->presetURL = juce::URL (alpha);
+        processor->setPresetURL (juce::URL (alpha));
         processor->presetIndex = alphaId;
         openEditor();
         editor->runPresetSaveDialog = [this] (juce::FileChooser&)
@@ -119,7 +119,7 @@ TEST_F (EditorActionTest, AnArrowClickLoadsTheNextPresetOnceAndMakesItCurrent)
     processor->removeListener (&counter);
 
     EXPECT_EQ (counter.loads, 1);
-    EXPECT_EQ (processor->presetURL, juce::URL (beta));
+    EXPECT_EQ (processor->presetURL(), juce::URL (beta));
     EXPECT_EQ (processor->presetIndex, betaId);
     EXPECT_FLOAT_EQ (drive(), 0.4f);
 }
@@ -128,7 +128,7 @@ TEST_F (EditorActionTest, AMenuPickLoadsThePresetAndMakesItCurrent)
 {
     pick (mineId);
 
-    EXPECT_EQ (processor->presetURL, juce::URL (mine));
+    EXPECT_EQ (processor->presetURL(), juce::URL (mine));
     EXPECT_EQ (processor->presetIndex, mineId);
     EXPECT_FLOAT_EQ (drive(), 0.6f);
 }
@@ -146,7 +146,7 @@ TEST_F (EditorActionTest, InitResetsTheParametersAndEmptiesTheBoxButKeepsThePres
     EXPECT_FLOAT_EQ ((float) editor->mixSlider->getValue(), 0.8f);
     EXPECT_EQ (parameter ("x2").getValue(), 0.0f);
     EXPECT_EQ (box().getSelectedId(), 0);
-    EXPECT_EQ (processor->presetURL, juce::URL (alpha));
+    EXPECT_EQ (processor->presetURL(), juce::URL (alpha));
     EXPECT_EQ (processor->presetIndex, alphaId);
 }
 
@@ -157,7 +157,7 @@ TEST_F (EditorActionTest, ACancelledSaveSavesNothingAndTheBoxShowsThePresetAgain
     EXPECT_EQ (dialogsShown, 1);
     EXPECT_EQ (box().getSelectedId(), alphaId);
     EXPECT_EQ (userFolder().getNumberOfChildFiles (juce::File::findFiles), 1);
-    EXPECT_EQ (processor->presetURL, juce::URL (alpha));
+    EXPECT_EQ (processor->presetURL(), juce::URL (alpha));
 }
 
 TEST_F (EditorActionTest, ASaveOutsideTheUserFolderIsRefusedWithAMessage)
@@ -167,7 +167,7 @@ TEST_F (EditorActionTest, ASaveOutsideTheUserFolderIsRefusedWithAMessage)
 
     EXPECT_EQ (messageText(), PresetFile::wrongFolderMessage);
     EXPECT_FALSE (refused.exists());
-    EXPECT_EQ (processor->presetURL, juce::URL (alpha));
+    EXPECT_EQ (processor->presetURL(), juce::URL (alpha));
     EXPECT_EQ (box().getSelectedId(), alphaId);
     EXPECT_EQ (processor->presetIndex, alphaId);
 }
@@ -180,14 +180,14 @@ TEST_F (EditorActionTest, ATypedEndingIsSavedAsXmlAndTheNewPresetBecomesCurrent)
     const auto saved = userFolder().getChildFile ("My Preset.xml");
     EXPECT_TRUE (saved.existsAsFile());
     EXPECT_FALSE (userFolder().getChildFile ("My Preset.txt").exists());
-    EXPECT_EQ (processor->presetURL.getLocalFile(), saved);
+    EXPECT_EQ (processor->presetURL().getLocalFile(), saved);
 
     EXPECT_TRUE (itemTexts (box()).contains ("My Preset"));
     EXPECT_EQ (box().getText(), "My Preset");
     EXPECT_EQ (processor->presetIndex, box().getSelectedId());
 
     setParameter ("driveParam", 0.1f);
-    processor->loadPreset (processor->presetURL);
+    processor->loadPreset (processor->presetURL());
     EXPECT_FLOAT_EQ (parameter ("driveParam").convertFrom0to1 (drive()), 0.75f);
 }
 
@@ -237,7 +237,7 @@ TEST_F (ShippedPresetsTest, ACancelledSaveShowsTheLoadedDefaultPresetAgain)
 
     EXPECT_EQ (box.getSelectedId(), defaultId);
     EXPECT_EQ (box.getText(), "Tube Warmth_1");
-    EXPECT_EQ (processor->presetURL, processor->defaultPresetURL);
+    EXPECT_EQ (processor->presetURL(), processor->defaultPresetURL);
 
     // The host keeps the position with the project.
     EXPECT_EQ (processor->presetIndex, defaultId);

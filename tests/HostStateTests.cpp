@@ -1,6 +1,7 @@
 #include "ParameterValues.h"
 #include "ProcessorWithFoldersTest.h"
 #include "processor/VelkaronAudioProcessor.h"
+#include "support/PresetThreadsScenario.h"
 
 #include <algorithm>
 #include <set>
@@ -73,7 +74,7 @@ TEST_F (HostStateTest, RoundTripRestoresParametersAndPresetReference)
 {
     setDistinctValues (*processor);
     processor->presetIndex = 42;
-    processor->presetURL = juce::URL (juce::File ("/presets/My Preset.xml"));
+    processor->setPresetURL (juce::URL (juce::File ("/presets/My Preset.xml")));
     const auto state = stateOf (*processor);
 
     VelkaronAudioProcessor restored;
@@ -81,7 +82,7 @@ TEST_F (HostStateTest, RoundTripRestoresParametersAndPresetReference)
 
     EXPECT_EQ (parameterValues (restored), parameterValues (*processor));
     EXPECT_EQ (restored.presetIndex, 42);
-    EXPECT_EQ (restored.presetURL.toString (false), processor->presetURL.toString (false));
+    EXPECT_EQ (restored.presetURL().toString (false), processor->presetURL().toString (false));
 }
 
 TEST_F (HostStateTest, FreshStateIsOneLineInTheBinaryFraming)
@@ -180,7 +181,7 @@ TEST_F (HostStateTest, OnlyBlocksInTheFramingWithOurTagAreApplied)
     {
         setDistinctValues (*processor);
         processor->presetIndex = 7;
-        processor->presetURL = juce::URL ("file:///before.xml");
+        processor->setPresetURL (juce::URL ("file:///before.xml"));
         const auto before = stateOf (*processor);
 
         apply (testCase.block);
@@ -224,12 +225,12 @@ TEST_F (HostStateTest, PresetIndexIsReadAsAnIntegerCappedAt500)
 
 TEST_F (HostStateTest, MissingPresetURLNamesTheDefaultPreset)
 {
-    processor->presetURL = juce::URL ("file:///before.xml");
+    processor->setPresetURL (juce::URL ("file:///before.xml"));
 
     apply (frame (stateXml ("presetIndex=\"1\"")));
 
-    EXPECT_EQ (processor->presetURL.toString (false), processor->defaultPresetURL.toString (false));
-    EXPECT_TRUE (processor->presetURL.toString (false).endsWith ("/Presets/Factory/Tube/Tube%20Warmth_1.xml"));
+    EXPECT_EQ (processor->presetURL().toString (false), processor->defaultPresetURL.toString (false));
+    EXPECT_TRUE (processor->presetURL().toString (false).endsWith ("/Presets/Factory/Tube/Tube%20Warmth_1.xml"));
 }
 
 TEST_F (HostStateTest, MissingParametersKeepTheirValuesAndTheHostHearsOfAll)
@@ -331,4 +332,16 @@ TEST_F (HostStateTest, EveryValueAParameterCanHoldIsWrittenBackByteForByte)
         apply (written);
         ASSERT_EQ (stateOf (*processor), written) << xmlTextOf (written);
     }
+}
+
+TEST_F (HostStateTest, StateCallsFromAHostThreadBesidePresetWorkLeaveAConsistentProcessor)
+{
+    // The same scenario runs under ThreadSanitizer in tests/threads; here it must at least
+    // neither crash nor leave a preset reference the message thread did not set.
+    runPresetThreadsScenario (*processor, userFolder(), 3);
+
+    const auto state = stateOf (*processor);
+    apply (state);
+    EXPECT_EQ (stateOf (*processor), state);
+    EXPECT_TRUE (processor->presetURL().getLocalFile().isAChildOf (userFolder())) << processor->presetURL().toString (false);
 }

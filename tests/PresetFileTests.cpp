@@ -133,13 +133,13 @@ TEST_F (PresetFileTest, PresetsAreSavedOnlyBelowTheUserFolder)
         if (testCase.userFolderSetting != nullptr)
             SettingsFile().setProperty (SettingsFile::userPresetPathKey, testCase.userFolderSetting);
         const auto before = juce::URL ("file:///before.xml");
-        processor->presetURL = before;
+        processor->setPresetURL (before);
         const auto file = testCase.folder.getChildFile ("My Preset.xml");
 
         processor->savePreset (juce::URL (testCase.folder.getChildFile ("My Preset")));
 
         EXPECT_EQ (file.existsAsFile(), testCase.saved) << testCase.description;
-        EXPECT_EQ (processor->presetURL, testCase.saved ? juce::URL (file) : before) << testCase.description;
+        EXPECT_EQ (processor->presetURL(), testCase.saved ? juce::URL (file) : before) << testCase.description;
         EXPECT_EQ (processor->presetIndex, 6) << testCase.description;
         testCase.folder.deleteRecursively();
     }
@@ -152,7 +152,7 @@ TEST_F (PresetFileTest, SaveThenLoadRestoresEveryParameterExactly)
     processor->savePreset (juce::URL (userFolder().getChildFile ("Round Trip")));
     processor->initialiseParameters();
 
-    processor->loadPreset (processor->presetURL);
+    processor->loadPreset (processor->presetURL());
 
     EXPECT_EQ (parameterValues (*processor), saved);
 }
@@ -283,7 +283,7 @@ TEST_F (PresetFileTest, InitResetsEveryParameterTellingTheHostAndKeepsThePresetR
 {
     setDistinctValues (*processor);
     processor->presetIndex = 12;
-    processor->presetURL = juce::URL ("file:///mine.xml");
+    processor->setPresetURL (juce::URL ("file:///mine.xml"));
     HostCalls host (*processor);
 
     processor->initialiseParameters();
@@ -299,7 +299,7 @@ TEST_F (PresetFileTest, InitResetsEveryParameterTellingTheHostAndKeepsThePresetR
     }
     EXPECT_EQ (host.calls, expected);
     EXPECT_EQ (processor->presetIndex, 12);
-    EXPECT_EQ (processor->presetURL, juce::URL ("file:///mine.xml"));
+    EXPECT_EQ (processor->presetURL(), juce::URL ("file:///mine.xml"));
 }
 
 TEST_F (PresetFileTest, ConstructionLoadsTheDefaultFactoryPreset)
@@ -315,7 +315,7 @@ TEST_F (PresetFileTest, ConstructionLoadsTheDefaultFactoryPreset)
 
     EXPECT_EQ (constructed.presetIndex, 6);
     EXPECT_EQ (constructed.defaultPresetURL, juce::URL (installed));
-    EXPECT_EQ (constructed.presetURL, constructed.defaultPresetURL);
+    EXPECT_EQ (constructed.presetURL(), constructed.defaultPresetURL);
     EXPECT_EQ (parameterValues (constructed), presetValues);
     EXPECT_NE (presetValues, defaultValues (constructed));
     EXPECT_EQ (constructed.driveModelParam->get(), 1) << "the default preset is a tube setting";
@@ -324,7 +324,7 @@ TEST_F (PresetFileTest, ConstructionLoadsTheDefaultFactoryPreset)
 TEST_F (PresetFileTest, WithoutTheDefaultPresetConstructionKeepsTheLayoutDefaults)
 {
     EXPECT_EQ (processor->presetIndex, 6);
-    EXPECT_EQ (processor->presetURL, processor->defaultPresetURL);
-    EXPECT_EQ (processor->presetURL.getLocalFile(), factoryFolder().getChildFile ("Tube/Tube Warmth_1.xml"));
+    EXPECT_EQ (processor->presetURL(), processor->defaultPresetURL);
+    EXPECT_EQ (processor->presetURL().getLocalFile(), factoryFolder().getChildFile ("Tube/Tube Warmth_1.xml"));
     EXPECT_EQ (processor->driveFilterCutParam->get(), 22050.0f);
 }
