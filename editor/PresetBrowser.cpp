@@ -1,7 +1,9 @@
 #include "editor/PresetBrowser.h"
 
 #include "platform/FolderListing.h"
+#include "platform/RegularFile.h"
 #include "processor/PluginStateXml.h"
+#include "processor/PresetFile.h"
 
 #include "editor/EmbeddedResources.h"
 #include "processor/PluginConstants.h"
@@ -9,21 +11,6 @@
 
 namespace
 {
-// The folder the settings name for user presets. One that is unset or no folder falls
-// back to the default, and the settings say so from now on.
-juce::File userFolderFromSettings()
-{
-    SettingsFile settings;
-    const auto path = settings.getProperty (SettingsFile::userPresetPathKey);
-    const auto folder = juce::File::getCurrentWorkingDirectory().getChildFile (path);
-
-    if (path.isNotEmpty() && folder.isDirectory())
-        return folder;
-
-    settings.setProperty (SettingsFile::userPresetPathKey, PluginConstants::userPresetFolder);
-    return juce::File (PluginConstants::userPresetFolder);
-}
-
 juce::String presetNameOf (const juce::URL& url)
 {
     return url.isLocalFile() ? url.getLocalFile().getFileNameWithoutExtension() : juce::String();
@@ -87,7 +74,7 @@ void PresetBrowser::rebuildMenu()
     presetCount = 0;
     nextItemId = firstPresetId;
     scanPresetFolder (juce::File (PluginConstants::factoryPresetFolder), "Factory");
-    scanPresetFolder (userFolderFromSettings(), "User");
+    scanPresetFolder (SettingsFile().userPresetFolder(), "User");
     nextItemId -= 1;
 
     currentPresetId = findCurrentPresetId();
@@ -123,10 +110,12 @@ void PresetBrowser::offerPresets (const juce::File& folder, juce::PopupMenu& men
 void PresetBrowser::offerPreset (const juce::File& file, juce::PopupMenu& menu)
 {
     // Any XML counts as a preset here; loading it checks what it holds. The user's folder may
-    // hold anything, so it is read with the same guarded parser a load uses.
-    juce::MemoryBlock data;
-    if (file.isDirectory() || file.isHidden() || ! file.loadFileAsData (data)
-        || PluginStateXml::parseFileData (data) == nullptr)
+    // hold anything, so it is read as a load reads it.
+    if (file.isHidden())
+        return;
+
+    const auto contents = RegularFile::read (file, PresetFile::maximumFileSize);
+    if (contents.status != RegularFile::Status::read || PluginStateXml::parseFileData (contents.data) == nullptr)
         return;
 
     const juce::MessageManagerLock menuLock;

@@ -98,6 +98,7 @@ VelkaronAudioProcessorEditor::VelkaronAudioProcessorEditor (VelkaronAudioProcess
     startTimerHz (40);
     addChangeListener (&processorRef);
     loadModelIcons();
+    showSettingsProblem();
 }
 
 VelkaronAudioProcessorEditor::~VelkaronAudioProcessorEditor()
@@ -509,6 +510,7 @@ void VelkaronAudioProcessorEditor::changeListenerCallback (juce::ChangeBroadcast
         {
             presetBrowser->rebuildMenu();
             storeMenuPositionOfCurrentPreset();
+            showSettingsProblem();
         }
     }
     else if (source == presetBrowser.get())
@@ -547,10 +549,15 @@ void VelkaronAudioProcessorEditor::carryOutPresetChoice()
 
 void VelkaronAudioProcessorEditor::createPresetSaveChooser()
 {
-    const SettingsFile settings;
-    presetFileChooser = std::make_unique<juce::FileChooser> (
-        "Select Audio File", juce::File (settings.getProperty (SettingsFile::userPresetPathKey)), "", true, false,
-        nullptr);
+    presetFileChooser = std::make_unique<juce::FileChooser> ("Select Audio File", SettingsFile().userPresetFolder(), "",
+                                                             true, false, nullptr);
+}
+
+void VelkaronAudioProcessorEditor::showSettingsProblem()
+{
+    // Settings that cannot be kept, or user presets that live elsewhere for now, are said.
+    if (const auto problem = SettingsFile().problem(); problem.isNotEmpty())
+        messageDisplay->setText (problem);
 }
 
 void VelkaronAudioProcessorEditor::savePresetAs()

@@ -160,6 +160,7 @@ private:
     void loadChosenPreset();
     void storeMenuPositionOfCurrentPreset();
     void initialisePreset();
+    void showSettingsProblem();
 
     void paintSections (juce::Graphics& g);
     void paintCaptions (juce::Graphics& g);

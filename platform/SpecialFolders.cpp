@@ -7,10 +7,17 @@ juce::String pathOrEmpty (const juce::File& folder)
     return folder == juce::File() ? juce::String() : folder.getFullPathName();
 }
 
+// A folder the user may keep files in: an absolute path, not the root of the file system.
+bool isUsableBase (const juce::String& path)
+{
+    return juce::File::isAbsolutePath (path) && juce::File (path) != juce::File ("/");
+}
+
+// The home folder, when it is usable and there: a missing one is never created below the root.
 juce::File homeFolder()
 {
     const auto home = juce::SystemStats::getEnvironmentVariable ("HOME", {});
-    return juce::File::isAbsolutePath (home) ? juce::File (home) : juce::File();
+    return isUsableBase (home) && juce::File (home).isDirectory() ? juce::File (home) : juce::File();
 }
 } // namespace
 
@@ -26,7 +33,7 @@ juce::String SpecialFolders::localApplicationData()
 {
     // Relative values are invalid by the XDG rules and are ignored.
     const auto dataHome = juce::SystemStats::getEnvironmentVariable ("XDG_DATA_HOME", {});
-    if (juce::File::isAbsolutePath (dataHome))
+    if (isUsableBase (dataHome))
         return juce::File (dataHome).getFullPathName();
 
     const auto home = homeFolder();

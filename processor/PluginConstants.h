@@ -22,14 +22,21 @@ inline juce::String fullFolderPath (const juce::String& folder)
     return folder.isEmpty() ? juce::String() : juce::File (folder).getFullPathName();
 }
 
+// A path built on a folder that is not known is not known either: empty, never a path from the
+// root of the file system.
+inline juce::String unlessEmpty (const juce::String& folder, const juce::String& path)
+{
+    return folder.isEmpty() ? juce::String() : path;
+}
+
 inline juce::String presetRootFolderFor (const juce::String& documents)
 {
-    return fullFolderPath (documents) + "/Dravolt/Plugin Presets/Velkaron";
+    return unlessEmpty (documents, fullFolderPath (documents) + "/Dravolt/Plugin Presets/Velkaron");
 }
 
 inline juce::String localDataFolderFor (const juce::String& localApplicationData)
 {
-    return fullFolderPath (localApplicationData) + "/Dravolt/Velkaron";
+    return unlessEmpty (localApplicationData, fullFolderPath (localApplicationData) + "/Dravolt/Velkaron");
 }
 
 inline const juce::String settingsFileName { "settings.json" };
@@ -41,16 +48,16 @@ inline const juce::String userManualFileName { "Dravolt Velkaron User Manual.pdf
 
 inline juce::String userManualPathFor (const juce::String& documents)
 {
-    return fullFolderPath (documents) + "/Dravolt/Manuals/Velkaron/" + userManualFileName;
+    return unlessEmpty (documents, fullFolderPath (documents) + "/Dravolt/Manuals/Velkaron/" + userManualFileName);
 }
 
 // Computed once when the module loads, before a host can create a processor.
 inline const juce::String presetRootFolder { presetRootFolderFor (SpecialFolders::documents()) };
 inline const juce::String localDataFolder { localDataFolderFor (SpecialFolders::localApplicationData()) };
 inline const juce::String userManualPath { userManualPathFor (SpecialFolders::documents()) };
-inline const juce::String factoryPresetFolder { presetFolderPath (presetRootFolder, "Factory") };
-inline const juce::String userPresetFolder { presetFolderPath (presetRootFolder, "User") };
-inline const juce::String settingsFilePath { joinPath (localDataFolder, settingsFileName) };
+inline const juce::String factoryPresetFolder { unlessEmpty (presetRootFolder, presetFolderPath (presetRootFolder, "Factory")) };
+inline const juce::String userPresetFolder { unlessEmpty (presetRootFolder, presetFolderPath (presetRootFolder, "User")) };
+inline const juce::String settingsFilePath { unlessEmpty (localDataFolder, joinPath (localDataFolder, settingsFileName)) };
 
 inline const juce::Colour highlightColour { juce::Colour::fromString ("FF7FB9D0") };
 inline const juce::Colour ledOffColour { 0xff224858 };

@@ -1,5 +1,6 @@
 #include "processor/PresetFile.h"
 
+#include "platform/RegularFile.h"
 #include "processor/PluginStateXml.h"
 
 bool PresetFile::maySaveInto (const juce::String& folder, const juce::String& userFolder)
@@ -12,9 +13,10 @@ juce::URL PresetFile::fileFor (const juce::URL& target)
     return juce::URL (target.toString (false) + ".xml");
 }
 
-void PresetFile::write (const juce::AudioProcessor& processor, const juce::File& file)
+bool PresetFile::write (const juce::AudioProcessor& processor, const juce::File& file)
 {
-    file.create();
+    if (! file.getParentDirectory().createDirectory())
+        return false;
 
     auto element = PluginStateXml::createElement();
     PluginStateXml::addParameterValues (*element, processor);
@@ -23,7 +25,9 @@ void PresetFile::write (const juce::AudioProcessor& processor, const juce::File&
     format.customEncoding = "UTF-8";
     format.lineWrapLength = 60;
     format.newLineChars = "\r\n";
-    element->writeTo (file, format);
+    juce::MemoryOutputStream text;
+    element->writeTo (text, format);
+    return RegularFile::replaceAtomically (file, text.getData(), text.getDataSize());
 }
 
 PresetFile::LoadResult PresetFile::load (juce::AudioProcessor& processor, const juce::URL& source)
@@ -34,12 +38,15 @@ PresetFile::LoadResult PresetFile::load (juce::AudioProcessor& processor, const 
     if (! source.isLocalFile())
         return LoadResult::notAPresetFile;
 
-    const auto file = source.getLocalFile();
-    if (file.getFullPathName().isEmpty() || ! file.existsAsFile())
+    // Anything but a regular file of a sensible size is taken for no file at all: opening a
+    // FIFO would wait for a writer, and a device may never end.
+    const auto contents = RegularFile::read (source.getLocalFile(), maximumFileSize);
+    if (contents.status == RegularFile::Status::unreadable)
+        return LoadResult::unreadable;
+    if (contents.status != RegularFile::Status::read)
         return LoadResult::notAPresetFile;
 
-    juce::MemoryBlock data;
-    const auto element = file.loadFileAsData (data) ? PluginStateXml::parseFileData (data) : nullptr;
+    const auto element = PluginStateXml::parseFileData (contents.data);
     if (element == nullptr)
         return LoadResult::unreadable;
 

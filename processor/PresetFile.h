@@ -2,7 +2,7 @@
 
 #include <JuceHeader.h>
 
-#include <optional>
+#include <cstddef>
 
 // Preset files: the parameters' normalised values as an XML file, written in a fixed text
 // format (CR LF line ends, attributes wrapped at 60 characters).
@@ -11,6 +11,10 @@ class PresetFile
 public:
     inline static const juce::String wrongFolderMessage { "Presets can only be saved in the \"User\" preset folder " };
     inline static const juce::String notAPresetMessage { "This is not an Velkaron Preset File" };
+    inline static const juce::String notSavedMessage { "The preset could not be saved" };
+
+    // A preset is about 1.5 KB; nothing near this size is one.
+    static constexpr size_t maximumFileSize = 1 << 20;
 
     // Whether a preset may be saved into folder, given the user-preset folder of the settings
     // (empty: anywhere). Letter case counts.
@@ -19,14 +23,16 @@ public:
     // The URL of the file that a save target names: target names the file without extension.
     static juce::URL fileFor (const juce::URL& target);
 
-    // Writes the processor's parameters as a preset; failures go unreported.
-    static void write (const juce::AudioProcessor& processor, const juce::File& file);
+    // Writes the processor's parameters as a preset, creating the file's folder when needed.
+    // The file is replaced as one step: when anything fails, false, and a file that was
+    // there is untouched.
+    static bool write (const juce::AudioProcessor& processor, const juce::File& file);
 
     enum class LoadResult
     {
         nothingToLoad,  // the source text is empty
-        notAPresetFile, // no existing local file
-        unreadable,     // not XML
+        notAPresetFile, // no local file of a preset's kind: missing, a folder, a FIFO or device, huge
+        unreadable,     // a file that cannot be read, or no XML
         parsed          // XML; the parameters changed when its tag was ours
     };
 

@@ -1,19 +1,82 @@
 #include "processor/SettingsFile.h"
 
+#include "platform/RegularFile.h"
+#include "processor/DocumentScan.h"
 #include "processor/PluginConstants.h"
+#include "processor/Utf8Text.h"
+
+#include <optional>
+
+namespace
+{
+juce::var defaultSettings()
+{
+    auto* object = new juce::DynamicObject();
+    object->setProperty (SettingsFile::userPresetPathKey, PluginConstants::userPresetFolder);
+    return object;
+}
+
+// The settings in a file's bytes; nothing when they are no well-formed text, nest deeper than
+// any settings do, or are no JSON the framework reads.
+std::optional<juce::var> parse (const juce::MemoryBlock& data)
+{
+    const auto text = Utf8Text::decodeFile (data);
+    if (! text.has_value() || ! DocumentScan::isShallowJson (text->toRawUTF8()))
+        return {};
+
+    juce::var parsed;
+    if (juce::JSON::parse (*text, parsed).failed())
+        return {};
+    return parsed;
+}
+} // namespace
 
 SettingsFile::SettingsFile()
-    : file (PluginConstants::settingsFilePath),
-      settings (juce::JSON::parse (file.loadFileAsString()))
+    : file (PluginConstants::settingsFilePath)
 {
-    // An existing file is never rewritten here, whatever it holds.
-    if (file.getFullPathName().isNotEmpty() && file.existsAsFile())
-        return;
+    if (PluginConstants::settingsFilePath.isEmpty() || PluginConstants::userPresetFolder.isEmpty())
+        report (noHomeMessage);
 
-    file.create();
-    settings = new juce::DynamicObject();
-    settings.getDynamicObject()->setProperty (userPresetPathKey, PluginConstants::userPresetFolder);
-    write();
+    if (PluginConstants::settingsFilePath.isEmpty())
+        settings = defaultSettings();
+    else
+        readOrCreate();
+}
+
+void SettingsFile::readOrCreate()
+{
+    const auto contents = RegularFile::read (file, maximumFileSize);
+    std::optional<juce::var> parsed;
+
+    switch (contents.status)
+    {
+        case RegularFile::Status::read:
+            parsed = parse (contents.data);
+            mayWrite = parsed.has_value();
+            if (mayWrite)
+                settings = *parsed;
+            break;
+
+        case RegularFile::Status::missing:
+            settings = defaultSettings();
+            mayWrite = true;
+            if (! file.getParentDirectory().createDirectory() || ! write())
+                report (notSavedMessage);
+            return;
+
+        case RegularFile::Status::notRegular:
+            // A folder, FIFO or device in the file's place: as if there were no file, but nothing
+            // may be written over it.
+            settings = defaultSettings();
+            break;
+
+        case RegularFile::Status::tooLarge:
+        case RegularFile::Status::unreadable:
+            break;
+    }
+
+    if (! mayWrite)
+        report (unreadableMessage);
 }
 
 juce::String SettingsFile::getProperty (const juce::String& name) const
@@ -29,10 +92,53 @@ void SettingsFile::setProperty (const juce::String& name, const juce::String& va
         settings = new juce::DynamicObject();
 
     settings.getDynamicObject()->setProperty (name, value);
-    write();
+
+    if (mayWrite && ! write())
+        report (notSavedMessage);
 }
 
-void SettingsFile::write() const
+juce::String SettingsFile::problem() const
 {
-    file.replaceWithText (juce::JSON::toString (settings), false, false, "\r\n");
+    if (problemText.isNotEmpty())
+        return problemText;
+
+    // The default folder appears with the first saved preset; a folder the user chose must be there.
+    const auto setting = getProperty (userPresetPathKey);
+    const auto chosenFolderIsMissing = setting.isNotEmpty() && setting != PluginConstants::userPresetFolder
+                                       && ! userPresetFolderIsAvailable();
+    return chosenFolderIsMissing ? missingUserFolderMessage : juce::String();
+}
+
+bool SettingsFile::userPresetFolderIsAvailable() const
+{
+    const auto path = getProperty (userPresetPathKey);
+    return path.isNotEmpty() && juce::File::getCurrentWorkingDirectory().getChildFile (path).isDirectory();
+}
+
+juce::File SettingsFile::userPresetFolder() const
+{
+    if (userPresetFolderIsAvailable())
+        return juce::File::getCurrentWorkingDirectory().getChildFile (getProperty (userPresetPathKey));
+
+    return PluginConstants::userPresetFolder.isEmpty() ? juce::File() : juce::File (PluginConstants::userPresetFolder);
+}
+
+juce::String SettingsFile::presetSaveFolder() const
+{
+    const auto setting = getProperty (userPresetPathKey);
+    return setting.isEmpty() || userPresetFolderIsAvailable() ? setting : userPresetFolder().getFullPathName();
+}
+
+void SettingsFile::report (const juce::String& problem)
+{
+    // The first problem is the one that explains the rest.
+    if (problemText.isEmpty())
+        problemText = problem;
+}
+
+bool SettingsFile::write() const
+{
+    juce::MemoryOutputStream text;
+    text.writeText (juce::JSON::toString (settings), false, false, "\r\n");
+    return RegularFile::replaceAtomically (file, text.getData(), text.getDataSize());
 }

@@ -2,25 +2,60 @@
 
 #include <JuceHeader.h>
 
+#include <cstddef>
+
 // The plug-in's settings file: one JSON object in the local data folder whose key
 // "PresetPathUser" names the user-preset folder. Every user makes its own short-lived
 // instance; each instance reads the file once and every write replaces the whole file.
+//
+// The file holds the user's choices, so it is never overwritten unless it was read and
+// understood (or was not there): one that cannot be read, or is not a regular file, stays as
+// it is and the instance keeps its settings in memory.
 class SettingsFile
 {
 public:
     // The key of the user-preset folder.
     inline static const juce::String userPresetPathKey { "PresetPathUser" };
 
+    // Why settings or user presets are not kept, for the message display.
+    inline static const juce::String noHomeMessage { "No home folder: settings and user presets are off" };
+    inline static const juce::String unreadableMessage { "The settings file cannot be read; it is left as it is" };
+    inline static const juce::String notSavedMessage { "The settings could not be saved" };
+    inline static const juce::String missingUserFolderMessage { "The user preset folder is missing; the default is used" };
+
+    // The settings are about 100 bytes; nothing near this size is ours.
+    static constexpr size_t maximumFileSize = 1 << 20;
+
     SettingsFile();
 
     juce::String getProperty (const juce::String& name) const;
     void setProperty (const juce::String& name, const juce::String& value);
 
+    // Why the settings or the user presets are not being kept, one of the texts above; empty
+    // while all is well.
+    juce::String problem() const;
+
+    // Whether "PresetPathUser" names an existing folder (taken relative to the working folder).
+    bool userPresetFolderIsAvailable() const;
+
+    // The folder to list and save user presets in now: the one the settings name when it is
+    // there, otherwise the default. A folder that is missing (an unplugged disk, say) is left in
+    // the settings for when it is back.
+    juce::File userPresetFolder() const;
+
+    // What the folder of a saved preset must contain: the setting, or the default while the
+    // folder the setting names is missing; empty (anywhere) when the setting is empty.
+    juce::String presetSaveFolder() const;
+
 private:
-    void write() const;
+    void readOrCreate();
+    void report (const juce::String& problem);
+    bool write() const;
 
     juce::File file;
     juce::var settings;
+    bool mayWrite = false;
+    juce::String problemText;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SettingsFile)
 };

@@ -7,6 +7,7 @@
 #include "platform/SpecialFolders.h"
 #include "processor/HostState.h"
 #include "processor/ParameterTexts.h"
+#include "processor/PluginConstants.h"
 #include "processor/PresetFile.h"
 #include "processor/SettingsFile.h"
 #include "processor/SwitchParameter.h"
@@ -826,15 +827,26 @@ void VelkaronAudioProcessor::setPresetURL (const juce::URL& url)
 
 void VelkaronAudioProcessor::savePreset (juce::URL target)
 {
+    if (PluginConstants::userPresetFolder.isEmpty())
+    {
+        showPresetMessage (SettingsFile::noHomeMessage);
+        return;
+    }
+
     const auto folder = target.getLocalFile().getParentDirectory().getFullPathName();
-    if (! PresetFile::maySaveInto (folder, SettingsFile().getProperty (SettingsFile::userPresetPathKey)))
+    if (! PresetFile::maySaveInto (folder, SettingsFile().presetSaveFolder()))
     {
         showPresetMessage (PresetFile::wrongFolderMessage);
         return;
     }
 
-    setPresetURL (PresetFile::fileFor (target));
-    PresetFile::write (*this, presetURL().getLocalFile());
+    const auto file = PresetFile::fileFor (target);
+    if (! PresetFile::write (*this, file.getLocalFile()))
+    {
+        showPresetMessage (PresetFile::notSavedMessage);
+        return;
+    }
+    setPresetURL (file);
 }
 
 void VelkaronAudioProcessor::loadPreset (juce::URL source)

@@ -77,11 +77,11 @@ TEST (PluginConstants, UntidyFolderTextsGiveTheSameFolders)
     }
 }
 
-TEST (PluginConstants, AMissingFolderGivesPathsFromTheRoot)
+TEST (PluginConstants, AMissingFolderGivesNoPathsRatherThanPathsFromTheRoot)
 {
-    EXPECT_EQ (PluginConstants::presetRootFolderFor ({}), "/Dravolt/Plugin Presets/Velkaron");
-    EXPECT_EQ (PluginConstants::localDataFolderFor ({}), "/Dravolt/Velkaron");
-    EXPECT_EQ (PluginConstants::userManualPathFor ({}), "/Dravolt/Manuals/Velkaron/Dravolt Velkaron User Manual.pdf");
+    EXPECT_EQ (PluginConstants::presetRootFolderFor ({}), "");
+    EXPECT_EQ (PluginConstants::localDataFolderFor ({}), "");
+    EXPECT_EQ (PluginConstants::userManualPathFor ({}), "");
 }
 
 TEST (SpecialFolders, LocalDataFollowsXdgDataHomeWhenAbsolute)
@@ -100,12 +100,19 @@ TEST (SpecialFolders, LocalDataFollowsXdgDataHomeWhenAbsolute)
     }
 }
 
-TEST (SpecialFolders, NoHomeMeansNoFolders)
+TEST (SpecialFolders, NoUsableHomeMeansNoFolders)
 {
     ScopedEnvironment dataHome ("XDG_DATA_HOME", nullptr);
-    ScopedEnvironment home ("HOME", nullptr);
+    for (const auto* home : { (const char*) nullptr, "", "relative", "/", "/velkaron/no/such/home" })
+    {
+        ScopedEnvironment noHome ("HOME", home);
+        EXPECT_EQ (SpecialFolders::localApplicationData(), "") << (home != nullptr ? home : "unset");
+        EXPECT_EQ (SpecialFolders::documents(), "") << (home != nullptr ? home : "unset");
+    }
+
+    ScopedEnvironment rootDataHome ("XDG_DATA_HOME", "/");
+    ScopedEnvironment noHome ("HOME", nullptr);
     EXPECT_EQ (SpecialFolders::localApplicationData(), "");
-    EXPECT_EQ (SpecialFolders::documents(), "");
 }
 
 TEST (PluginConstants, PaletteAndTexts)

@@ -455,7 +455,7 @@ TEST_F (PresetBrowserTest, ARebuildSelectsTheLastChosenPresetOrNothing)
     EXPECT_TRUE (recorder->received().empty());
 }
 
-TEST_F (PresetBrowserTest, AUserPresetPathThatIsNoFolderIsResetToTheDefault)
+TEST_F (PresetBrowserTest, AUserPresetPathThatIsNoFolderIsStoodInForByTheDefaultAndKept)
 {
     writePreset (userFolder().getChildFile ("Default Folder.xml"));
     writePreset (otherFolder.getChildFile ("Chosen Folder.xml"));
@@ -468,11 +468,12 @@ TEST_F (PresetBrowserTest, AUserPresetPathThatIsNoFolderIsResetToTheDefault)
         juce::String expectedSetting;
         juce::String listedPreset;
     };
+    // A missing folder may be on a disk that is not plugged in: the setting waits for it.
     const Case cases[] = {
-        { "a missing folder", otherFolder.getChildFile ("gone").getFullPathName(), PluginConstants::userPresetFolder,
-          "Default Folder" },
-        { "a file", aFile.getFullPathName(), PluginConstants::userPresetFolder, "Default Folder" },
-        { "nothing", "", PluginConstants::userPresetFolder, "Default Folder" },
+        { "a missing folder", otherFolder.getChildFile ("gone").getFullPathName(),
+          otherFolder.getChildFile ("gone").getFullPathName(), "Default Folder" },
+        { "a file", aFile.getFullPathName(), aFile.getFullPathName(), "Default Folder" },
+        { "nothing", "", "", "Default Folder" },
         { "a folder", otherFolder.getFullPathName(), otherFolder.getFullPathName(), "Chosen Folder" },
     };
 

@@ -3,6 +3,7 @@
 #include "processor/PresetFile.h"
 #include "processor/SettingsFile.h"
 #include "processor/VelkaronAudioProcessor.h"
+#include "support/HostileFiles.h"
 
 #include <cstring>
 #include <ostream>
@@ -225,6 +226,12 @@ TEST_F (PresetFileTest, LoadsOnlyPresetFilesWithOurTag)
     const auto deeplyNested = ours.replace ("/>", ">" + juce::String::repeatedString ("<a>", 100000) + "</a>");
     const auto folder = userFolder().getChildFile ("A Folder.xml");
     ASSERT_TRUE (folder.createDirectory());
+    const auto special = [] (const char* name, void (*make) (const juce::File&))
+    {
+        const auto file = userFolder().getChildFile (name);
+        make (file);
+        return juce::URL (file);
+    };
     using Result = PresetFile::LoadResult;
 
     const struct
@@ -238,6 +245,11 @@ TEST_F (PresetFileTest, LoadsOnlyPresetFilesWithOurTag)
         { "a missing file", juce::URL (userFolder().getChildFile ("Missing.xml")), Result::notAPresetFile, false },
         { "a folder", juce::URL (folder), Result::notAPresetFile, false },
         { "a web address", juce::URL ("https://example.com/preset.xml"), Result::notAPresetFile, false },
+        { "a FIFO", special ("Fifo.xml", HostileFiles::makeFifo), Result::notAPresetFile, false },
+        { "a link to an endless device", special ("Zero.xml", HostileFiles::makeLinkToEndlessDevice),
+          Result::notAPresetFile, false },
+        { "a huge file", special ("Huge.xml", [] (const juce::File& file) { HostileFiles::makeHugeFile (file); }),
+          Result::notAPresetFile, false },
         { "text that is not XML", fileWith ("Text.xml", utf8 ("morph = 0.25")), Result::unreadable, false },
         { "a document with a DTD",
           fileWith ("Dtd.xml", utf8 ("<!DOCTYPE r SYSTEM \"/dev/zero\"><VELKARONV1SETTINGS morphParam=\"&a;\"/>")),
@@ -273,9 +285,16 @@ TEST_F (PresetFileTest, LoadsOnlyPresetFilesWithOurTag)
         setDistinctValues (*processor);
         const auto before = parameterValues (*processor);
 
+        const HostileFiles::Watchdog watchdog (std::string ("loading ") + testCase.description);
         EXPECT_EQ (PresetFile::load (*processor, testCase.source), testCase.result) << testCase.description;
 
         EXPECT_EQ (parameterValues (*processor) != before, testCase.changesParameters) << testCase.description;
+    }
+
+    const auto locked = userFolder().getChildFile ("Locked.xml");
+    if (HostileFiles::makeUnreadableFile (locked, ours.toStdString()))
+    {
+        EXPECT_EQ (PresetFile::load (*processor, juce::URL (locked)), Result::unreadable);
     }
 }
 

@@ -1,5 +1,10 @@
 #include "PluginFoldersTest.h"
 #include "processor/SettingsFile.h"
+#include "support/HostileFiles.h"
+
+#include <functional>
+
+#include <sys/stat.h>
 
 namespace
 {
@@ -15,6 +20,21 @@ protected:
     }
 
     static juce::String settingsText() { return settingsFile().loadFileAsString(); }
+
+    static mode_t modeOfSettings()
+    {
+        struct stat info {};
+        ::lstat (settingsFile().getFullPathName().toRawUTF8(), &info);
+        return info.st_mode;
+    }
+
+    static juce::StringArray namesInSettingsFolder()
+    {
+        juce::StringArray names;
+        for (const auto& child : settingsFile().getParentDirectory().findChildFiles (juce::File::findFilesAndDirectories, false, "*"))
+            names.add (child.getFileName());
+        return names;
+    }
 };
 
 struct UnusableSettings
@@ -23,10 +43,15 @@ struct UnusableSettings
     const char* text;
 };
 
-const UnusableSettings unusableSettings[] = {
+// Settings that were read and understood, yet hold no object.
+const UnusableSettings settingsWithoutObject[] = {
     { "an array", "[]" },
-    { "invalid JSON", "{\"PresetPathUser\": " },
     { "an empty file", "" },
+};
+
+// Settings that were read but not understood: they may hold what the user wants kept.
+const UnusableSettings unparsableSettings[] = {
+    { "invalid JSON", "{\"PresetPathUser\": " },
     { "a number", "5" },
 };
 } // namespace
@@ -64,7 +89,8 @@ TEST_F (SettingsFileTest, AnInstanceKeepsWhatItReadAtConstruction)
 
 TEST_F (SettingsFileTest, SettingsThatAreNoObjectReadEmptyAndStayUntouched)
 {
-    for (const auto& settings : unusableSettings)
+    for (const auto& settings : { settingsWithoutObject[0], settingsWithoutObject[1], unparsableSettings[0],
+                                  unparsableSettings[1] })
     {
         writeSettings (settings.text);
 
@@ -75,13 +101,28 @@ TEST_F (SettingsFileTest, SettingsThatAreNoObjectReadEmptyAndStayUntouched)
 
 TEST_F (SettingsFileTest, WritingOverSettingsThatAreNoObjectStoresTheProperty)
 {
-    for (const auto& settings : unusableSettings)
+    for (const auto& settings : settingsWithoutObject)
     {
         writeSettings (settings.text);
 
         SettingsFile().setProperty (key, "/chosen");
 
         EXPECT_EQ (SettingsFile().getProperty (key), "/chosen") << settings.description;
+    }
+}
+
+TEST_F (SettingsFileTest, SettingsThatDoNotParseAreNeverOverwritten)
+{
+    for (const auto& settings : unparsableSettings)
+    {
+        writeSettings (settings.text);
+
+        SettingsFile instance;
+        instance.setProperty (key, "/chosen");
+
+        EXPECT_EQ (settingsText(), settings.text) << settings.description;
+        EXPECT_EQ (instance.getProperty (key), "/chosen") << "kept for this run: " << settings.description;
+        EXPECT_EQ (instance.problem(), SettingsFile::unreadableMessage) << settings.description;
     }
 }
 
@@ -104,4 +145,107 @@ TEST_F (SettingsFileTest, AFolderInPlaceOfTheFileIsTreatedAsMissing)
 
     EXPECT_EQ (settings.getProperty (key), PluginConstants::userPresetFolder);
     EXPECT_TRUE (settingsFile().isDirectory());
+}
+
+TEST_F (SettingsFileTest, AFileThatCannotBeReadIsNeverOverwrittenAndSaysSo)
+{
+    const auto file = settingsFile();
+    const juce::String none, defaultFolder = PluginConstants::userPresetFolder;
+    const struct
+    {
+        const char* description;
+        std::function<void()> make;
+        juce::String reads; // what "PresetPathUser" reads as
+    } cases[] = {
+        { "a FIFO", [&file] { HostileFiles::makeFifo (file); }, defaultFolder },
+        { "a link to an endless device", [&file] { HostileFiles::makeLinkToEndlessDevice (file); }, defaultFolder },
+        { "a huge file", [&file] { HostileFiles::makeHugeFile (file); }, none },
+        { "overlong UTF-8",
+          [&file] { HostileFiles::makeFile (file, "{\"PresetPathUser\": \"/a" + HostileFiles::repeated ("\xe0\x9f\x90", 500) + "\"}"); },
+          none },
+        { "JSON nested 70,000 deep",
+          [&file] { HostileFiles::makeFile (file, HostileFiles::repeated ("[", 70000) + HostileFiles::repeated ("]", 70000)); },
+          none },
+    };
+
+    for (const auto& testCase : cases)
+    {
+        testCase.make();
+        const auto mode = modeOfSettings();
+        juce::MemoryBlock before;
+        const auto isRegular = S_ISREG (mode) && file.loadFileAsData (before);
+
+        {
+            const HostileFiles::Watchdog watchdog (std::string ("settings in ") + testCase.description);
+            SettingsFile settings;
+            EXPECT_EQ (settings.getProperty (key), testCase.reads) << testCase.description;
+            EXPECT_EQ (settings.problem(), SettingsFile::unreadableMessage) << testCase.description;
+
+            settings.setProperty (key, "/chosen");
+            EXPECT_EQ (settings.getProperty (key), "/chosen") << "kept for this run: " << testCase.description;
+        }
+
+        EXPECT_EQ (modeOfSettings(), mode) << testCase.description;
+        juce::MemoryBlock after;
+        if (isRegular)
+        {
+            EXPECT_TRUE (file.loadFileAsData (after) && after == before) << testCase.description;
+        }
+    }
+}
+
+TEST_F (SettingsFileTest, AnUnreadableFileIsLeftAsItIsAndAReadableOneKeepsItsModeAndItsOtherKeys)
+{
+    const juce::String text ("{\"PresetPathUser\": \"/mine\", \"Theme\": \"dark\"}");
+
+    if (HostileFiles::makeUnreadableFile (settingsFile(), text.toStdString()))
+    {
+        SettingsFile settings;
+        settings.setProperty (key, "/chosen");
+        EXPECT_EQ (settings.problem(), SettingsFile::unreadableMessage);
+        ASSERT_EQ (::chmod (settingsFile().getFullPathName().toRawUTF8(), 0600), 0);
+        EXPECT_EQ (settingsText(), text);
+    }
+    else
+    {
+        // Whoever runs as root reads the file: then a write keeps its mode and what it holds.
+        SettingsFile().setProperty (key, "/chosen");
+        EXPECT_EQ (modeOfSettings() & 07777, 0u);
+        ASSERT_EQ (::chmod (settingsFile().getFullPathName().toRawUTF8(), 0600), 0);
+        EXPECT_EQ (SettingsFile().getProperty ("Theme"), "dark");
+        EXPECT_EQ (SettingsFile().getProperty (key), "/chosen");
+    }
+}
+
+TEST_F (SettingsFileTest, AWriteReplacesTheFileInOneStepOrLeavesItWhole)
+{
+    writeSettings ("{\"PresetPathUser\": \"/mine\", \"Theme\": \"dark\"}");
+    ASSERT_EQ (::chmod (settingsFile().getFullPathName().toRawUTF8(), 0600), 0);
+
+    SettingsFile().setProperty (key, "/chosen");
+    EXPECT_EQ (modeOfSettings() & 07777, 0600u);
+    EXPECT_EQ (SettingsFile().getProperty ("Theme"), "dark");
+    EXPECT_EQ (namesInSettingsFolder(), juce::StringArray ({ "settings.json" }));
+
+    const auto before = settingsText();
+    SettingsFile settings;
+    {
+        const HostileFiles::ScopedFileSizeLimit fullDisk (16);
+        settings.setProperty (key, "/elsewhere");
+    }
+    EXPECT_EQ (settings.problem(), SettingsFile::notSavedMessage);
+    EXPECT_EQ (settingsText(), before);
+    EXPECT_EQ (namesInSettingsFolder(), juce::StringArray ({ "settings.json" })) << "no temporary file is left behind";
+}
+
+TEST_F (SettingsFileTest, AFileWhereTheSettingsFolderShouldBeIsLeftAloneAndSaidSo)
+{
+    const auto folder = settingsFile().getParentDirectory();
+    HostileFiles::makeFile (folder, "not a folder");
+
+    const SettingsFile settings;
+
+    EXPECT_EQ (settings.getProperty (key), PluginConstants::userPresetFolder);
+    EXPECT_EQ (settings.problem(), SettingsFile::notSavedMessage);
+    EXPECT_EQ (folder.loadFileAsString(), "not a folder");
 }

@@ -1,0 +1,189 @@
+#include "platform/RegularFile.h"
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <climits>
+#include <optional>
+#include <cstdlib>
+#include <string>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace
+{
+using Status = RegularFile::Status;
+
+Status statusOfFailedLookup()
+{
+    return errno == ENOENT || errno == ENOTDIR ? Status::missing : Status::unreadable;
+}
+
+Status statusOf (const struct stat& info, size_t maximumSize)
+{
+    if (! S_ISREG (info.st_mode))
+        return Status::notRegular;
+
+    return (unsigned long long) info.st_size > maximumSize ? Status::tooLarge : Status::read;
+}
+
+class FileDescriptor
+{
+public:
+    explicit FileDescriptor (int descriptorToOwn) : descriptor (descriptorToOwn) {}
+    ~FileDescriptor() { close(); }
+
+    bool isOpen() const { return descriptor >= 0; }
+    int get() const { return descriptor; }
+
+    bool close()
+    {
+        const auto wasOpen = isOpen();
+        const auto closed = wasOpen && ::close (descriptor) == 0;
+        descriptor = -1;
+        return ! wasOpen || closed;
+    }
+
+private:
+    int descriptor;
+
+    JUCE_DECLARE_NON_COPYABLE (FileDescriptor)
+};
+
+// Reads up to limit + 1 bytes, so that a file that grew past the limit since it was checked is
+// noticed. Nothing when a read fails.
+std::optional<juce::MemoryBlock> readAtMost (int descriptor, size_t limit)
+{
+    juce::MemoryOutputStream out;
+    char buffer[16384];
+
+    while (out.getDataSize() <= limit)
+    {
+        const auto got = ::read (descriptor, buffer, sizeof (buffer));
+        if (got == 0)
+            return out.getMemoryBlock();
+        if (got < 0 && errno != EINTR)
+            return {};
+        if (got > 0)
+            out.write (buffer, (size_t) got);
+    }
+    return out.getMemoryBlock();
+}
+
+bool writeAll (int descriptor, const void* data, size_t size)
+{
+    for (auto* bytes = static_cast<const char*> (data); size > 0;)
+    {
+        const auto written = ::write (descriptor, bytes, size);
+        if (written < 0 && errno != EINTR)
+            return false;
+        if (written > 0)
+        {
+            bytes += written;
+            size -= (size_t) written;
+        }
+    }
+    return true;
+}
+
+// The path that a replacement goes to: the file a link names, else the path itself. Kept as
+// bytes: a link's target is never made into a framework string unchecked.
+std::string replacementPath (const std::string& path)
+{
+    struct stat info;
+    if (::lstat (path.c_str(), &info) == 0 && S_ISLNK (info.st_mode))
+        if (char* resolved = ::realpath (path.c_str(), nullptr))
+        {
+            std::string target (resolved);
+            std::free (resolved);
+            return target;
+        }
+
+    return path;
+}
+
+// A new, empty file next to path, with the permissions new files get. Hidden and without the
+// path's extension, so that nobody takes it for one of ours while it is being written.
+int createSibling (const std::string& path, std::string& siblingPath)
+{
+    static std::atomic<unsigned> counter { 0 };
+    const auto slash = path.rfind ('/');
+    const auto folder = path.substr (0, slash + 1);
+    const auto name = path.substr (slash + 1);
+
+    for (int attempt = 0; attempt < 100; ++attempt)
+    {
+        const auto unique = std::to_string ((long) ::getpid()) + "-"
+                            + std::to_string (std::chrono::steady_clock::now().time_since_epoch().count()) + "-"
+                            + std::to_string (counter++);
+        siblingPath = folder + "." + name + "." + unique + ".tmp";
+
+        const auto descriptor = ::open (siblingPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+        if (descriptor >= 0 || errno != EEXIST)
+            return descriptor;
+    }
+    return -1;
+}
+} // namespace
+
+RegularFile::Contents RegularFile::read (const juce::File& file, size_t maximumSize)
+{
+    const auto path = file.getFullPathName();
+    if (path.isEmpty())
+        return {};
+
+    // The type first, from the name alone: opening a FIFO for reading waits for a writer.
+    struct stat info;
+    if (::stat (path.toRawUTF8(), &info) != 0)
+        return { statusOfFailedLookup(), {} };
+    if (const auto status = statusOf (info, maximumSize); status != Status::read)
+        return { status, {} };
+
+    // Something else may have taken the name since: nothing here may wait, and the type is
+    // checked again on what was opened.
+    FileDescriptor descriptor (::open (path.toRawUTF8(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (! descriptor.isOpen())
+        return { statusOfFailedLookup(), {} };
+    if (::fstat (descriptor.get(), &info) != 0)
+        return { Status::unreadable, {} };
+    if (const auto status = statusOf (info, maximumSize); status != Status::read)
+        return { status, {} };
+
+    auto data = readAtMost (descriptor.get(), maximumSize);
+    if (! data.has_value())
+        return { Status::unreadable, {} };
+    if (data->getSize() > maximumSize)
+        return { Status::tooLarge, {} };
+
+    return { Status::read, std::move (*data) };
+}
+
+bool RegularFile::replaceAtomically (const juce::File& file, const void* data, size_t size)
+{
+    if (file.getFullPathName().isEmpty())
+        return false;
+
+    const auto path = replacementPath (file.getFullPathName().toStdString());
+
+    struct stat existing;
+    const auto exists = ::stat (path.c_str(), &existing) == 0;
+    if (exists && ! S_ISREG (existing.st_mode))
+        return false;
+
+    std::string temporaryPath;
+    FileDescriptor descriptor (createSibling (path, temporaryPath));
+    if (! descriptor.isOpen())
+        return false;
+
+    const auto written = writeAll (descriptor.get(), data, size)
+                         && (! exists || ::fchmod (descriptor.get(), existing.st_mode & 07777) == 0)
+                         && ::fsync (descriptor.get()) == 0
+                         && descriptor.close()
+                         && ::rename (temporaryPath.c_str(), path.c_str()) == 0;
+    if (! written)
+        ::unlink (temporaryPath.c_str());
+
+    return written;
+}

@@ -1,0 +1,146 @@
+// Reading and replacing files whatever lies in their place, in a temporary folder.
+
+#include "platform/RegularFile.h"
+#include "support/HostileFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include <sys/stat.h>
+
+namespace
+{
+using Status = RegularFile::Status;
+
+class RegularFileTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE (folder.createDirectory().wasOk()); }
+    void TearDown() override { folder.deleteRecursively(); }
+
+    static mode_t modeOf (const juce::File& file)
+    {
+        struct stat info {};
+        ::lstat (file.getFullPathName().toRawUTF8(), &info);
+        return info.st_mode;
+    }
+
+    juce::StringArray namesInFolder() const
+    {
+        juce::StringArray names;
+        for (const auto& child : folder.findChildFiles (juce::File::findFilesAndDirectories, false, "*"))
+            names.add (child.getFileName());
+        names.sort (false);
+        return names;
+    }
+
+    static juce::String contentsOf (const juce::File& file) { return file.loadFileAsString(); }
+
+    const juce::File folder { juce::File::getSpecialLocation (juce::File::tempDirectory)
+                                  .getNonexistentChildFile ("velkaron-regular-file", "") };
+    const juce::File file { folder.getChildFile ("file") };
+};
+} // namespace
+
+TEST_F (RegularFileTest, OnlyRegularFilesOfAtMostTheLimitAreRead)
+{
+    constexpr size_t limit = 16;
+    const auto linkedTo = folder.getChildFile ("target");
+    HostileFiles::makeFile (linkedTo, "linked");
+
+    const struct
+    {
+        const char* description;
+        std::function<void()> make;
+        Status status;
+    } cases[] = {
+        { "a regular file", [this] { HostileFiles::makeFile (file, "contents") ; }, Status::read },
+        { "a file of exactly the limit", [this] { HostileFiles::makeFile (file, std::string (limit, 'x')); }, Status::read },
+        { "an empty file", [this] { HostileFiles::makeFile (file, ""); }, Status::read },
+        { "a link to a regular file",
+          [this, &linkedTo] { EXPECT_EQ (::symlink (linkedTo.getFullPathName().toRawUTF8(), file.getFullPathName().toRawUTF8()), 0); },
+          Status::read },
+        { "nothing", [] {}, Status::missing },
+        { "a file one byte over the limit", [this] { HostileFiles::makeFile (file, std::string (limit + 1, 'x')); }, Status::tooLarge },
+        { "a huge sparse file", [this] { HostileFiles::makeHugeFile (file); }, Status::tooLarge },
+        { "a folder", [this] { HostileFiles::makeFolder (file); }, Status::notRegular },
+        { "a FIFO", [this] { HostileFiles::makeFifo (file); }, Status::notRegular },
+        { "a link to an endless device", [this] { HostileFiles::makeLinkToEndlessDevice (file); }, Status::notRegular },
+        { "a link to nothing",
+          [this] { EXPECT_EQ (::symlink ("/velkaron/nothing", file.getFullPathName().toRawUTF8()), 0); },
+          Status::missing },
+    };
+
+    for (const auto& testCase : cases)
+    {
+        file.deleteRecursively();
+        testCase.make();
+
+        const HostileFiles::Watchdog watchdog (std::string ("reading ") + testCase.description);
+        const auto contents = RegularFile::read (file, limit);
+
+        EXPECT_EQ (contents.status, testCase.status) << testCase.description;
+        if (testCase.status == Status::read)
+        {
+            juce::MemoryBlock expected;
+            EXPECT_TRUE (file.loadFileAsData (expected));
+            EXPECT_EQ (contents.data, expected) << testCase.description;
+        }
+    }
+
+    EXPECT_EQ (RegularFile::read (juce::File(), limit).status, Status::missing);
+    if (HostileFiles::makeUnreadableFile (file, "secret"))
+    {
+        EXPECT_EQ (RegularFile::read (file, limit).status, Status::unreadable);
+    }
+}
+
+TEST_F (RegularFileTest, AReplacementTakesTheFilesPlaceWholeKeepingItsModeAndLinks)
+{
+    const auto fresh = folder.getChildFile ("fresh");
+    ASSERT_TRUE (RegularFile::replaceAtomically (fresh, "new", 3));
+    const auto reference = folder.getChildFile ("reference");
+    ASSERT_TRUE (reference.create().wasOk());
+    EXPECT_EQ (contentsOf (fresh), "new");
+    EXPECT_EQ (modeOf (fresh), modeOf (reference)) << "a new file gets the mode any new file gets";
+
+    HostileFiles::makeFile (file, "old");
+    ASSERT_EQ (::chmod (file.getFullPathName().toRawUTF8(), 0640), 0);
+    ASSERT_TRUE (RegularFile::replaceAtomically (file, "replaced", 8));
+    EXPECT_EQ (contentsOf (file), "replaced");
+    EXPECT_EQ (modeOf (file) & 07777, 0640u);
+
+    const auto link = folder.getChildFile ("link");
+    ASSERT_EQ (::symlink (file.getFullPathName().toRawUTF8(), link.getFullPathName().toRawUTF8()), 0);
+    ASSERT_TRUE (RegularFile::replaceAtomically (link, "through", 7));
+    EXPECT_TRUE (S_ISLNK (modeOf (link)));
+    EXPECT_EQ (contentsOf (file), "through");
+
+    EXPECT_EQ (namesInFolder(), juce::StringArray ({ "file", "fresh", "link", "reference" }))
+        << "no temporary file is left behind";
+}
+
+TEST_F (RegularFileTest, AFailedReplacementLeavesWhatWasThereWhole)
+{
+    const auto missingFolder = folder.getChildFile ("missing/file");
+    EXPECT_FALSE (RegularFile::replaceAtomically (missingFolder, "x", 1));
+    EXPECT_FALSE (missingFolder.getParentDirectory().exists());
+
+    for (const auto& make : { &HostileFiles::makeFifo, &HostileFiles::makeFolder })
+    {
+        make (file);
+        const auto mode = modeOf (file);
+        EXPECT_FALSE (RegularFile::replaceAtomically (file, "x", 1));
+        EXPECT_EQ (modeOf (file), mode);
+    }
+
+    HostileFiles::makeFile (file, "old contents");
+    {
+        const HostileFiles::ScopedFileSizeLimit fullDisk (256);
+        const std::string large (4096, 'x');
+        EXPECT_FALSE (RegularFile::replaceAtomically (file, large.data(), large.size()));
+    }
+    EXPECT_EQ (contentsOf (file), "old contents");
+    EXPECT_EQ (namesInFolder(), juce::StringArray ({ "file" })) << "no temporary file is left behind";
+}

@@ -1,0 +1,155 @@
+#pragma once
+
+#include <JuceHeader.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// What a user's disk may hold where the plug-in expects one of its files, made in place of file
+// (its folder is created first).
+namespace HostileFiles
+{
+inline void prepareFolder (const juce::File& file)
+{
+    file.deleteRecursively();
+    EXPECT_TRUE (file.getParentDirectory().createDirectory().wasOk()) << file.getFullPathName();
+}
+
+inline void makeFifo (const juce::File& file)
+{
+    prepareFolder (file);
+    EXPECT_EQ (::mkfifo (file.getFullPathName().toRawUTF8(), 0644), 0) << file.getFullPathName();
+}
+
+inline void makeLinkToEndlessDevice (const juce::File& file)
+{
+    prepareFolder (file);
+    EXPECT_EQ (::symlink ("/dev/zero", file.getFullPathName().toRawUTF8()), 0) << file.getFullPathName();
+}
+
+inline void makeFolder (const juce::File& file)
+{
+    prepareFolder (file);
+    EXPECT_TRUE (file.createDirectory().wasOk()) << file.getFullPathName();
+}
+
+// A sparse file of the given size: it takes no room on the disk.
+inline void makeHugeFile (const juce::File& file, juce::int64 size = 64 << 20)
+{
+    prepareFolder (file);
+    EXPECT_TRUE (file.create().wasOk());
+    EXPECT_EQ (::truncate (file.getFullPathName().toRawUTF8(), (off_t) size), 0) << file.getFullPathName();
+}
+
+inline void makeFile (const juce::File& file, const std::string& bytes)
+{
+    prepareFolder (file);
+    // The framework deletes a file that it is asked to fill with nothing.
+    EXPECT_TRUE (file.create().wasOk() && (bytes.empty() || file.replaceWithData (bytes.data(), bytes.size())))
+        << file.getFullPathName();
+}
+
+// A file its owner may not read. Whoever runs as root reads it all the same: false then.
+inline bool makeUnreadableFile (const juce::File& file, const std::string& bytes)
+{
+    makeFile (file, bytes);
+    EXPECT_EQ (::chmod (file.getFullPathName().toRawUTF8(), 0), 0);
+    return ::access (file.getFullPathName().toRawUTF8(), R_OK) != 0;
+}
+
+inline std::string repeated (const std::string& text, int times)
+{
+    std::string result;
+    result.reserve (text.size() * (size_t) times);
+    for (int i = 0; i < times; ++i)
+        result += text;
+    return result;
+}
+
+// XML nested deep enough to overflow the parser's stack, inside an element of our tag.
+inline std::string deeplyNestedPreset()
+{
+    constexpr int levels = 100000;
+    return "<VELKARONV1SETTINGS driveParam=\"0.5\">" + repeated ("<a>", levels) + repeated ("</a>", levels)
+           + "</VELKARONV1SETTINGS>";
+}
+
+// A preset whose one text holds overlong UTF-8, which the framework's strings mis-size.
+inline std::string presetWithOverlongUtf8()
+{
+    return "<VELKARONV1SETTINGS driveParam=\"0.5\" note=\"" + repeated ("\xe0\x9f\x90", 2000) + "\"/>";
+}
+
+// Lets files grow to a few hundred bytes only, as a full disk would: a write past that fails.
+class ScopedFileSizeLimit
+{
+public:
+    explicit ScopedFileSizeLimit (rlim_t bytes)
+    {
+        previousHandler = std::signal (SIGXFSZ, SIG_IGN);
+        ::getrlimit (RLIMIT_FSIZE, &previous);
+        auto limited = previous;
+        limited.rlim_cur = bytes;
+        ::setrlimit (RLIMIT_FSIZE, &limited);
+    }
+
+    ~ScopedFileSizeLimit()
+    {
+        ::setrlimit (RLIMIT_FSIZE, &previous);
+        std::signal (SIGXFSZ, previousHandler);
+    }
+
+private:
+    struct rlimit previous;
+    void (*previousHandler) (int);
+};
+
+// Stops the whole test run, saying what hung, when the scope is not left in time: a test that
+// waits for ever on a FIFO would otherwise tell nothing.
+class Watchdog
+{
+public:
+    Watchdog (std::string whatToWatch, std::chrono::seconds limit = std::chrono::seconds (10))
+        : what (std::move (whatToWatch)),
+          thread ([this, limit]
+                  {
+                      std::unique_lock<std::mutex> lock (mutex);
+                      if (! finished.wait_for (lock, limit, [this] { return done; }))
+                      {
+                          std::fprintf (stderr, "hung: %s\n", what.c_str());
+                          std::abort();
+                      }
+                  })
+    {
+    }
+
+    ~Watchdog()
+    {
+        {
+            const std::lock_guard<std::mutex> lock (mutex);
+            done = true;
+        }
+        finished.notify_one();
+        thread.join();
+    }
+
+private:
+    std::string what;
+    std::mutex mutex;
+    std::condition_variable finished;
+    bool done = false;
+    std::thread thread;
+};
+} // namespace HostileFiles
