@@ -31,9 +31,18 @@ extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, size_t size)
     if (existed && (! file.loadFileAsData (afterReading) || afterReading != juce::MemoryBlock (data, size)))
         fuzzFailure ("reading changed the settings file");
 
+    // A file that was read and understood takes the property; any other is never overwritten.
     const juce::String chosen ("/chosen/preset \"folder\"\\");
     settings.setProperty (SettingsFile::userPresetPathKey, chosen);
-    if (SettingsFile().getProperty (SettingsFile::userPresetPathKey) != chosen)
+    juce::MemoryBlock afterWriting;
+    if (settings.problem() == SettingsFile::unreadableMessage)
+    {
+        if (! file.loadFileAsData (afterWriting) || afterWriting != juce::MemoryBlock (data, size))
+            fuzzFailure ("a settings file that could not be read was overwritten");
+    }
+    else if (SettingsFile().getProperty (SettingsFile::userPresetPathKey) != chosen)
+    {
         fuzzFailure ("the file does not hold the property that was stored");
+    }
     return 0;
 }
