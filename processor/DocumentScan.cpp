@@ -66,13 +66,15 @@ private:
 
     bool startsWith (const char* prefix) const { return std::strncmp (at, prefix, std::strlen (prefix)) == 0; }
 
-    bool skipPast (const char* terminator)
+    // Skips a comment, CDATA section or declaration that starts here. The end is looked for
+    // after the opening, as the parser looks for it: "<!-->" opens a comment, it is not one.
+    bool skipSection (const char* opening, const char* closing)
     {
-        const auto* found = std::strstr (at, terminator);
+        const auto* found = std::strstr (at + std::strlen (opening), closing);
         if (found == nullptr)
             return false;
 
-        at = found + std::strlen (terminator);
+        at = found + std::strlen (closing);
         return true;
     }
 
@@ -96,10 +98,10 @@ private:
     void skipProlog()
     {
         skipBlanks();
-        if (startsWith ("<?xml") && ! skipPast ("?>"))
+        if (startsWith ("<?xml") && ! skipSection ("<?", "?>"))
             return;
 
-        for (skipBlanks(); startsWith ("<!--") && skipPast ("-->");)
+        for (skipBlanks(); startsWith ("<!--") && skipSection ("<!--", "-->");)
             skipBlanks();
     }
 
@@ -118,9 +120,9 @@ private:
         }
 
         if (startsWith ("<!--"))
-            return skipPast ("-->") ? Markup::other : Markup::broken;
+            return skipSection ("<!--", "-->") ? Markup::other : Markup::broken;
         if (startsWith ("<![CDATA["))
-            return skipPast ("]]>") ? Markup::other : Markup::broken;
+            return skipSection ("<![CDATA[", "]]>") ? Markup::other : Markup::broken;
         if (startsWith ("</"))
             return readEndTag();
 

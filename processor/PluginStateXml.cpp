@@ -5,7 +5,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <limits>
 #include <optional>
 #include <string>
 
@@ -44,6 +43,7 @@ float attributeValue (const juce::XmlElement& element, const juce::String& name,
     const auto value = readDouble (element.getStringAttribute (name));
     return value.has_value() && std::isfinite (*value) ? (float) juce::jlimit (0.0, 1.0, *value) : fallback;
 }
+
 // The normalised value to store for a parameter: one that sets it back to exactly the value it
 // holds. A float parameter holds its plain value and reports it through its range in float
 // arithmetic, which can land a few steps beside every normalised value that gives that plain

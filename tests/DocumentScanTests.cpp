@@ -103,6 +103,8 @@ TEST (DocumentScan, XmlMustBeOneCompleteShallowElementOfPlainMarkup)
         { "cut after the start tag", "<a>", false },
         { "cut inside a child", "<a><b></a", false },
         { "a comment never closed", "<a><!-- </a>", false },
+        { "a comment that only seems closed", "<a><!--></a>", false },
+        { "markup after a comment that only seems closed", "<a><!--></a>--><?pi?>text</a>", false },
         { "a DTD", "<!DOCTYPE a [<!ENTITY e \"x\">]><a/>", false },
         { "a processing instruction", "<a><?pi?>text</a>", false },
         { "markup in an attribute", "<a b=\"<c>\"/>", false },
