@@ -46,15 +46,15 @@ SettingsFile::SettingsFile()
 void SettingsFile::readOrCreate()
 {
     const auto contents = RegularFile::read (file, maximumFileSize);
-    std::optional<juce::var> parsed;
 
     switch (contents.status)
     {
         case RegularFile::Status::read:
-            parsed = parse (contents.data);
-            mayWrite = parsed.has_value();
-            if (mayWrite)
+            if (const auto parsed = parse (contents.data))
+            {
                 settings = *parsed;
+                mayWrite = true;
+            }
             break;
 
         case RegularFile::Status::missing:
