@@ -7,6 +7,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <fnmatch.h>
 #include <sys/stat.h>
 
 namespace
@@ -36,8 +37,9 @@ juce::Array<juce::File> FolderListing::children (const juce::File& folder, int w
         if (std::strcmp (rawName, ".") == 0 || std::strcmp (rawName, "..") == 0)
             continue;
 
+        // Matched as the framework's listing matches on this system: ignoring letter case.
         const auto name = Utf8Text::decode (rawName, std::strlen (rawName));
-        if (! name.has_value() || ! name->matchesWildcard (pattern, ! juce::File::areFileNamesCaseSensitive()))
+        if (! name.has_value() || ::fnmatch (pattern.toRawUTF8(), rawName, FNM_CASEFOLD) != 0)
             continue;
 
         // The type from the name alone, following links: nothing is opened here.

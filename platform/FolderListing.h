@@ -12,6 +12,6 @@
 struct FolderListing
 {
     // whatToFind: juce::File::findDirectories, findFiles or both; pattern: a wildcard such as
-    // "*.xml", matched as the framework's own listing does.
+    // "*.xml", matched as the framework's own listing matches it here (letter case ignored).
     static juce::Array<juce::File> children (const juce::File& folder, int whatToFind, const juce::String& pattern);
 };

@@ -137,6 +137,7 @@ TEST_F (HostileFilesTest, OnlyPresetsThatCanBeReadAreListed)
     for (const auto& folder : { factoryFolder().getChildFile ("Tube"), userFolder() })
     {
         HostileFiles::makeFile (folder.getChildFile ("Good.xml"), "<VELKARONV1SETTINGS driveParam=\"0.5\"/>");
+        HostileFiles::makeFile (folder.getChildFile ("Loud.XML"), "<VELKARONV1SETTINGS driveParam=\"0.9\"/>");
         for (const auto& kind : kinds)
             kind.make (folder.getChildFile (juce::String (kind.name) + ".xml"));
 
@@ -149,7 +150,7 @@ TEST_F (HostileFilesTest, OnlyPresetsThatCanBeReadAreListed)
 
     timed ("opening the editor with unreadable presets", [this] { openEditor(); });
 
-    EXPECT_EQ (presetItems (*editor->presetBrowser->presetComboBox), juce::StringArray ({ "Good", "Good" }));
+    EXPECT_EQ (presetItems (*editor->presetBrowser->presetComboBox), juce::StringArray ({ "Good", "Loud", "Good", "Loud" }));
 }
 
 TEST_F (HostileFilesTest, AFailedSaveKeepsThePresetAndWhatWasThereAndSaysSo)
