@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "support/PrivateHome.h"
+
 int main (int argc, char** argv)
 {
+    if (! mayRunTests (argc, argv))
+        return 1;
     ::testing::InitGoogleTest (&argc, argv);
     // JUCE's VST3 hosting and the hosted plug-in need a message manager on this thread.
     juce::ScopedJuceInitialiser_GUI juceRuntime;
