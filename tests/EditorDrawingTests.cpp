@@ -16,7 +16,7 @@
 #include "processor/VelkaronAudioProcessor.h"
 #include "support/InkProbe.h"
 #include "support/PixelProbe.h"
-#include "tools/gfx/SimulatedDisplay.h"
+#include "support/SimulatedDisplay.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "EditorTest.h"
 #include "support/ChangeRecorder.h"
 #include "support/HeadlessWindow.h"
-#include "tools/gfx/SimulatedDisplay.h"
+#include "support/SimulatedDisplay.h"
 
 #include <gtest/gtest.h>
 

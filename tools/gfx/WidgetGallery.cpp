@@ -1,6 +1,5 @@
 #include "WidgetGallery.h"
 
-#include "SimulatedDisplay.h"
 #include "editor/HorizontalParameterSlider.h"
 #include "editor/ParameterSlider.h"
 #include "editor/ToggleParameterSlider.h"
@@ -8,6 +7,7 @@
 #include "editor/ZorDisplay.h"
 #include "editor/ZorSVGButton.h"
 #include "processor/PluginConstants.h"
+#include "support/SimulatedDisplay.h"
 
 namespace
 {

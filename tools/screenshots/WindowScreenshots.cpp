@@ -1,8 +1,8 @@
 #include "WindowScreenshots.h"
 
 #include "editor/VelkaronAudioProcessorEditor.h"
-#include "gfx/SimulatedDisplay.h"
 #include "processor/VelkaronAudioProcessor.h"
+#include "support/SimulatedDisplay.h"
 
 #include <memory>
 
