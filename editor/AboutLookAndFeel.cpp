@@ -1,5 +1,7 @@
 #include "editor/AboutLookAndFeel.h"
 
+#include "editor/Palette.h"
+
 void AboutLookAndFeel::drawButtonBackground (juce::Graphics& g, juce::Button& button, const juce::Colour&, bool,
                                              bool)
 {
@@ -17,9 +19,9 @@ void AboutLookAndFeel::drawDisabledBackground (juce::Graphics& g, juce::Button& 
 {
     const auto bounds = button.getLocalBounds().toFloat();
 
-    g.setColour (juce::Colour (0xff3b3b3b));
+    g.setColour (Palette::disabledButtonFill);
     g.fillRoundedRectangle (bounds.reduced (1.0f), 2.0f);
-    g.setColour (juce::Colour (0xff4f4f4f));
+    g.setColour (Palette::disabledButtonFrame);
     g.drawRoundedRectangle (bounds, 4.0f, 2.0f);
 }
 
@@ -47,7 +49,7 @@ void AboutLookAndFeel::drawButtonText (juce::Graphics& g, juce::TextButton& butt
     if (textWidth <= 0)
         return;
 
-    g.setColour (button.isEnabled() ? enabledTextColour (button) : juce::Colour (0xff656565));
+    g.setColour (button.isEnabled() ? enabledTextColour (button) : Palette::disabledButtonText);
     g.drawFittedText (button.getButtonText(), leftIndent, yIndent, textWidth, height - yIndent * 2,
                       juce::Justification::centred, 2, 0.0f);
 }

@@ -1,6 +1,7 @@
 #include "editor/AboutScene.h"
 
 #include "editor/FittedLine.h"
+#include "editor/Palette.h"
 #include "processor/PluginConstants.h"
 #include "processor/VelkaronAudioProcessor.h"
 
@@ -44,8 +45,8 @@ AboutScene::AboutScene (VelkaronAudioProcessor& processor)
       supportURL (PluginConstants::companyWebsite + "/support/" + PluginConstants::pluginNameLowerCase + "/")
 {
     setLookAndFeel (&aboutLookAndFeel);
-    aboutLookAndFeel.setColour (juce::TextButton::buttonOnColourId, PluginConstants::mutedTextColour);
-    aboutLookAndFeel.setColour (juce::TextButton::textColourOnId, PluginConstants::panelColour);
+    aboutLookAndFeel.setColour (juce::TextButton::buttonOnColourId, Palette::mutedText);
+    aboutLookAndFeel.setColour (juce::TextButton::textColourOnId, Palette::panel);
 
     addAndMakeVisible (browseButton);
     browseButton.onClick = [this] { chooseUserPresetFolder(); };
@@ -85,10 +86,10 @@ void AboutScene::resized()
 
 void AboutScene::paint (juce::Graphics& g)
 {
-    g.fillAll (PluginConstants::panelColour);
+    g.fillAll (Palette::panel);
 
     g.setFont (sceneFont (12.0f, 0.04f));
-    g.setColour (PluginConstants::mutedTextColour);
+    g.setColour (Palette::mutedText);
     drawLabel (g, "PLAYBACK QUALITY", { 50, 417, 94, 16 });
     // Each label ends 3 px before its toggle.
     drawLabel (g, "RENDER QUALITY", { 251, 417, 89, 16 });
@@ -96,7 +97,7 @@ void AboutScene::paint (juce::Graphics& g)
     drawLabel (g, "HQ", { 168, 417, 32, 16 }, juce::Justification::centred);
     drawLabel (g, "HQ", { 365, 417, 32, 16 }, juce::Justification::centred);
 
-    g.setColour (PluginConstants::mutedTextColour);
+    g.setColour (Palette::mutedText);
     g.setFont (sceneFont (14.0f, 0.05f));
     drawLabel (g, juce::String (JucePlugin_Name).toUpperCase() + " " + JucePlugin_VersionString, { 68, 11, 144, 19 });
     g.setFont (sceneFont (14.0f, 0.043f));

@@ -1,6 +1,6 @@
 #include "editor/HollowButtonLookAndFeel.h"
 
-#include "processor/PluginConstants.h"
+#include "editor/Palette.h"
 
 void HollowButtonLookAndFeel::drawButtonBackground (juce::Graphics& g, juce::Button& button, const juce::Colour&,
                                                     bool, bool)
@@ -11,11 +11,11 @@ void HollowButtonLookAndFeel::drawButtonBackground (juce::Graphics& g, juce::But
         return;
     }
 
-    g.setColour (juce::Colour (0xff656685));
+    g.setColour (Palette::outlinedButton);
     g.drawRoundedRectangle (button.getLocalBounds().toFloat().reduced (1.0f), 2.0f, 1.0f);
 }
 
 juce::Colour HollowButtonLookAndFeel::enabledTextColour (juce::TextButton&) const
 {
-    return PluginConstants::mutedTextColour;
+    return Palette::mutedText;
 }

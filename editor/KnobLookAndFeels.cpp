@@ -1,18 +1,16 @@
 #include "editor/KnobLookAndFeels.h"
 
-#include "processor/PluginConstants.h"
+#include "editor/Palette.h"
 
 KnobLookAndFeels::KnobLookAndFeels()
 {
-    const juce::Colour red { 0xffff314e };
-    const juce::Colour blue { 0xff80d3e8 };
     const std::pair<juce::LookAndFeel*, juce::Colour> colours[] = {
-        { &velkaronLookAndFeel, PluginConstants::accentColour },
-        { &bipolarLookAndFeel, PluginConstants::accentColour },
-        { &bipolarSmallKnobLookAndFeel, PluginConstants::accentColour },
-        { &velkaronRedLookAndFeel, red },
-        { &bipolarSmallKnobRedLookAndFeel, red },
-        { &bipolarBlueLookAndFeel, blue },
+        { &velkaronLookAndFeel, Palette::accent },
+        { &bipolarLookAndFeel, Palette::accent },
+        { &bipolarSmallKnobLookAndFeel, Palette::accent },
+        { &velkaronRedLookAndFeel, Palette::hot },
+        { &bipolarSmallKnobRedLookAndFeel, Palette::hot },
+        { &bipolarBlueLookAndFeel, Palette::drive },
     };
 
     for (const auto& [lookAndFeel, colour] : colours)

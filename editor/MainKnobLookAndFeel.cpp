@@ -3,13 +3,8 @@
 #include "editor/DisplayScale.h"
 #include "editor/EmbeddedResources.h"
 #include "editor/KnobPainting.h"
+#include "editor/Palette.h"
 #include "editor/ToggleParameterSlider.h"
-
-namespace
-{
-const juce::Colour x2Colour { 0xffff314e };
-const juce::Colour plainColour { 0xff80d3e8 };
-} // namespace
 
 MainKnobLookAndFeel::MainKnobLookAndFeel()
 {
@@ -66,7 +61,7 @@ void MainKnobLookAndFeel::drawRotarySlider (juce::Graphics& g, int x, int y, int
                                             juce::Slider& slider)
 {
     const auto face = faceFor (slider);
-    const auto colour = face == Face::x2 ? x2Colour : plainColour;
+    const auto colour = face == Face::x2 ? Palette::hot : Palette::drive;
 
     drawFace (g, slider, face);
 

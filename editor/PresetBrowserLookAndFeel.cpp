@@ -1,5 +1,7 @@
 #include "editor/PresetBrowserLookAndFeel.h"
 
+#include "editor/Palette.h"
+
 juce::Path PresetBrowserLookAndFeel::getTickShape (float height)
 {
     juce::Path dot;
@@ -9,7 +11,7 @@ juce::Path PresetBrowserLookAndFeel::getTickShape (float height)
 
 void PresetBrowserLookAndFeel::drawPopupMenuBackground (juce::Graphics& g, int width, int height)
 {
-    g.setColour (fieldColour);
+    g.setColour (Palette::field);
     g.fillRect (0, 0, width, height);
 }
 
@@ -108,7 +110,7 @@ void PresetBrowserLookAndFeel::drawSubMenuArrow (juce::Graphics& g, juce::Rectan
 void PresetBrowserLookAndFeel::drawComboBox (juce::Graphics& g, int width, int height, bool, int, int, int, int,
                                              juce::ComboBox&)
 {
-    g.setColour (fieldColour);
+    g.setColour (Palette::field);
     g.fillRoundedRectangle (0.0f, 0.0f, (float) width, (float) height, 2.0f);
 }
 

@@ -19,8 +19,6 @@ public:
                        int buttonW, int buttonH, juce::ComboBox& box) override;
     void positionComboBoxText (juce::ComboBox& box, juce::Label& label) override;
 
-    inline static const juce::Colour fieldColour { 0xff1e3c43 };
-
 private:
     void drawSeparator (juce::Graphics& g, const juce::Rectangle<int>& area);
     void drawIconOrTick (juce::Graphics& g, juce::Rectangle<int>& textArea, float maxFontHeight,

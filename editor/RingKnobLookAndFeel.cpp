@@ -1,6 +1,7 @@
 #include "editor/RingKnobLookAndFeel.h"
 
 #include "editor/DisplayScale.h"
+#include "editor/Palette.h"
 
 RingKnobLookAndFeel::RingKnobLookAndFeel (EmbeddedResources::Resource ring, EmbeddedResources::Resource ring2x,
                                           const RingKnobStyle& ringKnobStyle)
@@ -50,6 +51,6 @@ void RingKnobLookAndFeel::fillFlatButtonBackground (juce::Graphics& g, const juc
     background.addRoundedRectangle (0.0f, 0.0f, (float) button.getWidth(), (float) button.getHeight(), 2.0f, 2.0f,
                                     true, true, true, true);
 
-    g.setColour (juce::Colour (0xff343434));
+    g.setColour (Palette::buttonFace);
     g.fillPath (background);
 }

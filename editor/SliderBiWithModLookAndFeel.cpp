@@ -1,11 +1,11 @@
 #include "editor/SliderBiWithModLookAndFeel.h"
 
+#include "editor/Palette.h"
 #include "editor/ParameterSlider.h"
-#include "processor/PluginConstants.h"
 
 SliderBiWithModLookAndFeel::SliderBiWithModLookAndFeel()
     : RingKnobLookAndFeel (EmbeddedResources::knobRing(), EmbeddedResources::knobRing2x(),
-                           { 2, true, PluginConstants::accentColour, false })
+                           { 2, true, Palette::accent, false })
 {
 }
 
@@ -15,7 +15,7 @@ void SliderBiWithModLookAndFeel::drawRotarySlider (juce::Graphics& g, int x, int
                                                    float sliderPosition, float rotaryStartAngle,
                                                    float rotaryEndAngle, juce::Slider& slider)
 {
-    const auto accent = PluginConstants::accentColour;
+    const auto accent = Palette::accent;
     drawRingKnob (g, x, y, width, height, sliderPosition, rotaryStartAngle, rotaryEndAngle, slider);
 
     const auto area = KnobPainting::modulationArea (x, y, width, height);

@@ -1,11 +1,11 @@
 #include "editor/SliderWithModLookAndFeel.h"
 
+#include "editor/Palette.h"
 #include "editor/ParameterSlider.h"
-#include "processor/PluginConstants.h"
 
 SliderWithModLookAndFeel::SliderWithModLookAndFeel()
     : RingKnobLookAndFeel (EmbeddedResources::knobRing(), EmbeddedResources::knobRing2x(),
-                           { 2, false, PluginConstants::accentColour, false })
+                           { 2, false, Palette::accent, false })
 {
 }
 
@@ -27,6 +27,6 @@ void SliderWithModLookAndFeel::drawRotarySlider (juce::Graphics& g, int x, int y
     const auto end = KnobPainting::modulatedAngle (arc.valueAngle, knob->getShownModulation(), rotaryStartAngle,
                                                    rotaryEndAngle);
 
-    KnobPainting::strokeArc (g, area.centre, radius, arc.valueAngle, end, PluginConstants::accentColour, 2.0f,
+    KnobPainting::strokeArc (g, area.centre, radius, arc.valueAngle, end, Palette::accent, 2.0f,
                              juce::PathStrokeType::butt);
 }

@@ -1,10 +1,10 @@
 #include "editor/SmallKnobLookAndFeel.h"
 
-#include "processor/PluginConstants.h"
+#include "editor/Palette.h"
 
 SmallKnobLookAndFeel::SmallKnobLookAndFeel()
     : RingKnobLookAndFeel (EmbeddedResources::smallKnobRing(), EmbeddedResources::smallKnobRing2x(),
-                           { 1, false, PluginConstants::accentColour, false })
+                           { 1, false, Palette::accent, false })
 {
 }
 

@@ -3,6 +3,7 @@
 #include "editor/DisplayScale.h"
 #include "editor/EmbeddedResources.h"
 #include "editor/FittedLine.h"
+#include "editor/Palette.h"
 #include "editor/SceneDescription.h"
 #include "processor/PluginConstants.h"
 #include "processor/SettingsFile.h"
@@ -15,9 +16,6 @@
 namespace
 {
 using SliderAttachment = juce::AudioProcessorValueTreeState::SliderAttachment;
-
-const juce::Colour backgroundColour { 0xff0c353e };
-const juce::Colour bottomBarColour { 0xff092a31 };
 
 constexpr int saveDialogFlags = juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::canSelectFiles
                                 | juce::FileBrowserComponent::warnAboutOverwriting;
@@ -658,16 +656,16 @@ void VelkaronAudioProcessorEditor::followCircuit()
 //==============================================================================
 void VelkaronAudioProcessorEditor::paint (juce::Graphics& g)
 {
-    g.fillAll (backgroundColour);
+    g.fillAll (Palette::background);
 
     auto font = g.getCurrentFont();
     font.setExtraKerningFactor (0.05f);
     g.setFont (font.withPointHeight (14.0f));
-    g.setColour (PluginConstants::ledOnColour);
+    g.setColour (Palette::lit);
     drawTitle (g, "VELKARON", 68, 11, 55, 19, juce::Justification::centredLeft);
 
     g.setFont (font.withPointHeight (12.0f));
-    g.setColour (bottomBarColour);
+    g.setColour (Palette::sunken);
     g.fillRect (0, sceneBounds.getHeight() - 40, sceneBounds.getWidth(), 40);
 
     paintSections (g);
@@ -694,14 +692,14 @@ void VelkaronAudioProcessorEditor::paintSections (juce::Graphics& g)
     drawSectionRing (640, -31, 305.0f, g, true);
 
     // The titles sit in gaps of the rings.
-    g.setColour (backgroundColour);
+    g.setColour (Palette::background);
     for (const auto& gap : { juce::Rectangle<int> { 121, 81, 56, 20 }, { 215, 43, 56, 20 }, { 577, 43, 56, 20 },
                              { 215, 357, 56, 20 }, { 577, 357, 56, 20 }, { 673, 223, 56, 20 } })
         g.fillRect (gap);
 
-    const auto lit = PluginConstants::ledOnColour;
-    const auto dim = PluginConstants::ledOffColour;
-    const auto highlight = PluginConstants::highlightColour;
+    const auto lit = Palette::lit;
+    const auto dim = Palette::dim;
+    const auto highlight = Palette::highlight;
 
     g.setColour (lit);
     drawTitle (g, "SCULPT", 122, 84, 56, 18);
@@ -736,7 +734,7 @@ void VelkaronAudioProcessorEditor::paintSections (juce::Graphics& g)
 
 void VelkaronAudioProcessorEditor::paintCaptions (juce::Graphics& g)
 {
-    g.setColour (PluginConstants::highlightColour);
+    g.setColour (Palette::highlight);
 
     for (const auto& caption : SceneDescription::getSceneTexts (*sceneXml))
         drawFittedLine (g, caption.text, { caption.x, caption.y, caption.width, caption.height }, caption.justification);
@@ -783,7 +781,7 @@ void VelkaronAudioProcessorEditor::paintModelIcons (juce::Graphics& g)
 
 void VelkaronAudioProcessorEditor::drawSectionRing (int x, int y, float diameter, juce::Graphics& g, bool on)
 {
-    g.setColour (on ? PluginConstants::ledOnColour : PluginConstants::ledOffColour);
+    g.setColour (on ? Palette::lit : Palette::dim);
 
     const auto radius = diameter * 0.5f;
     const auto centreX = (int) ((float) x + radius);

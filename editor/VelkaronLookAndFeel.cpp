@@ -1,5 +1,7 @@
 #include "editor/VelkaronLookAndFeel.h"
 
+#include "editor/Palette.h"
+
 VelkaronLookAndFeel::VelkaronLookAndFeel()
     : RingKnobLookAndFeel (EmbeddedResources::knobRing(), EmbeddedResources::knobRing2x(),
                            { 1, false, std::nullopt, true })
@@ -33,16 +35,16 @@ void VelkaronLookAndFeel::drawLinearSlider (juce::Graphics& g, int x, int y, int
     const auto left = (float) x;
     const auto centreY = (float) y + (float) height / 2.0f;
 
-    g.setColour (juce::Colour (0xff22434a));
+    g.setColour (Palette::switchOutline);
     g.drawRoundedRectangle (left + 5.0f, centreY - 3.0f, (float) width - 10.0f, 7.0f, 2.5f, 1.0f);
 
-    g.setColour (juce::Colour (0xff092a31));
+    g.setColour (Palette::sunken);
     g.fillRoundedRectangle (left + 6.0f, centreY - 2.0f, (float) width - 12.0f, 5.0f, 2.5f);
 
     const auto value = (int) slider.getValue();
     const auto thumbX = value == 1 ? (float) width : value == 0 ? (float) height : sliderPos;
     const auto thumbDiameter = 1.5f * (float) getSliderThumbRadius (slider);
 
-    g.setColour (juce::Colour (0xff80d3e8));
+    g.setColour (Palette::drive);
     g.fillEllipse (thumbX - thumbDiameter / 2.0f, centreY - thumbDiameter / 2.0f, thumbDiameter, thumbDiameter);
 }

@@ -1,6 +1,6 @@
 #include "editor/ZorButton.h"
 
-#include "processor/PluginConstants.h"
+#include "editor/Palette.h"
 
 ZorButton::ZorButton (juce::AudioProcessorParameter* parameterToToggle, const juce::String& buttonText)
     : ParameterToggleButton (parameterToToggle, buttonText)
@@ -22,10 +22,10 @@ void ZorButton::mouseUp (const juce::MouseEvent&)
 
 void ZorButton::paint (juce::Graphics& g)
 {
-    g.setColour (juce::Colour (0xff0c353e));
+    g.setColour (Palette::background);
     g.fillEllipse (1.0f, 1.0f, 20.0f, 20.0f);
 
-    g.setColour (isEnabled() ? PluginConstants::ledOnColour : PluginConstants::ledOffColour);
+    g.setColour (isEnabled() ? Palette::lit : Palette::dim);
     g.drawEllipse (1.0f, 1.0f, 20.0f, 20.0f, 1.0f);
 
     if (isOn)

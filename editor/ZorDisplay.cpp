@@ -1,6 +1,7 @@
 #include "editor/ZorDisplay.h"
 
 #include "editor/FittedLine.h"
+#include "editor/Palette.h"
 
 namespace
 {
@@ -16,10 +17,10 @@ ZorDisplay::ZorDisplay()
 
     textEditor = std::make_unique<juce::TextEditor>();
     textEditor->setReadOnly (true);
-    textEditor->setColour (juce::TextEditor::backgroundColourId, juce::Colour (0x00000000));
-    textEditor->setColour (juce::TextEditor::highlightColourId, juce::Colour (0xff808080));
-    textEditor->setColour (juce::TextEditor::textColourId, juce::Colour (0xfff5f5f5));
-    textEditor->setColour (juce::TextEditor::highlightedTextColourId, juce::Colour (0xfff5deb3));
+    textEditor->setColour (juce::TextEditor::backgroundColourId, juce::Colours::transparentBlack);
+    textEditor->setColour (juce::TextEditor::highlightColourId, Palette::displaySelection);
+    textEditor->setColour (juce::TextEditor::textColourId, Palette::displayText);
+    textEditor->setColour (juce::TextEditor::highlightedTextColourId, Palette::displaySelectedText);
     textEditor->setJustification (juce::Justification::centredLeft);
     textEditor->setIndents (leftIndent, topIndent);
     textEditor->setFont (font);

@@ -1,7 +1,7 @@
 #include "editor/ZorSVGButton.h"
 
 #include "editor/EmbeddedResources.h"
-#include "processor/PluginConstants.h"
+#include "editor/Palette.h"
 
 ZorSVGButton::ZorSVGButton (juce::AudioProcessorParameter* parameterToToggle, const juce::String& buttonText)
     : ParameterToggleButton (parameterToToggle, buttonText)
@@ -11,7 +11,7 @@ ZorSVGButton::ZorSVGButton (juce::AudioProcessorParameter* parameterToToggle, co
     if (background != nullptr)
     {
         backgroundOn = background->createCopy();
-        backgroundOn->replaceColour (PluginConstants::ledOnColour, PluginConstants::accentColour);
+        backgroundOn->replaceColour (Palette::lit, Palette::accent);
     }
 
     startTimer (100);

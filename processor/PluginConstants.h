@@ -58,11 +58,4 @@ inline const juce::String userManualPath { userManualPathFor (SpecialFolders::do
 inline const juce::String factoryPresetFolder { unlessEmpty (presetRootFolder, presetFolderPath (presetRootFolder, "Factory")) };
 inline const juce::String userPresetFolder { unlessEmpty (presetRootFolder, presetFolderPath (presetRootFolder, "User")) };
 inline const juce::String settingsFilePath { unlessEmpty (localDataFolder, joinPath (localDataFolder, settingsFileName)) };
-
-inline const juce::Colour highlightColour { juce::Colour::fromString ("FF7FB9D0") };
-inline const juce::Colour ledOffColour { 0xff224858 };
-inline const juce::Colour ledOnColour { 0xff406676 };
-inline const juce::Colour accentColour { 0xffffaa31 };
-inline const juce::Colour panelColour { juce::Colour::fromString ("FF071D22") };
-inline const juce::Colour mutedTextColour { juce::Colour::fromString ("FF5A8993") };
 } // namespace PluginConstants

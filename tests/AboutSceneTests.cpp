@@ -4,6 +4,7 @@
 
 #include "ProcessorWithFoldersTest.h"
 #include "editor/AboutScene.h"
+#include "editor/Palette.h"
 #include "support/ChangeRecorder.h"
 #include "support/HeadlessWindow.h"
 #include "support/InkProbe.h"
@@ -280,9 +281,9 @@ TEST_F (AboutSceneTest, GetSupportOpensTheSupportPage)
 TEST_F (AboutSceneTest, ButtonsAreFilledOrOutlinedAndDimWhenDisabled)
 {
     open();
-    const juce::Colour hollowFrame { 0xff656685 };
-    const juce::Colour disabledFill { 0xff3b3b3b };
-    const juce::Colour disabledFrame { 0xff4f4f4f };
+    const auto hollowFrame = Palette::outlinedButton;
+    const auto disabledFill = Palette::disabledButtonFill;
+    const auto disabledFrame = Palette::disabledButtonFrame;
 
     struct Case
     {
@@ -292,12 +293,12 @@ TEST_F (AboutSceneTest, ButtonsAreFilledOrOutlinedAndDimWhenDisabled)
         juce::Colour disabled;
     };
     const Case cases[] = {
-        { "filled button inside", { 541.0f, 365.0f }, PluginConstants::mutedTextColour, disabledFill },
-        { "filled button edge", { 538.3f, 377.0f }, PluginConstants::mutedTextColour, disabledFrame },
+        { "filled button inside", { 541.0f, 365.0f }, Palette::mutedText, disabledFill },
+        { "filled button edge", { 538.3f, 377.0f }, Palette::mutedText, disabledFrame },
         { "outlined button frame", { 397.1f, 370.0f }, hollowFrame, disabledFill },
-        { "outlined button edge", { 396.3f, 370.0f }, PluginConstants::panelColour, disabledFrame },
-        { "outlined button inside", { 399.0f, 365.0f }, PluginConstants::panelColour, disabledFill },
-        { "background", { 20.0f, 200.0f }, PluginConstants::panelColour, PluginConstants::panelColour },
+        { "outlined button edge", { 396.3f, 370.0f }, Palette::panel, disabledFrame },
+        { "outlined button inside", { 399.0f, 365.0f }, Palette::panel, disabledFill },
+        { "background", { 20.0f, 200.0f }, Palette::panel, Palette::panel },
     };
 
     const PixelProbe enabled (*scene);
@@ -353,7 +354,7 @@ TEST_F (AboutSceneTest, LabelsEndBeforeTheControlsBesideThem)
     // Only the scene's own paint: any ink over a control's place is a label's.
     for (const auto scale : { 1.0f, 2.0f })
     {
-        const auto ink = InkProbe::ofPaint (*scene, scale, PluginConstants::panelColour);
+        const auto ink = InkProbe::ofPaint (*scene, scale, Palette::panel);
 
         for (const auto& c : cases)
         {
@@ -368,7 +369,7 @@ TEST_F (AboutSceneTest, TitleSetsTheVersionApartFromTheName)
 {
     open();
     const juce::Rectangle<int> title { 68, 11, 144, 19 };
-    const auto ink = InkProbe::ofPaint (*scene, 1.0f, PluginConstants::panelColour);
+    const auto ink = InkProbe::ofPaint (*scene, 1.0f, Palette::panel);
     const auto drawn = ink.within (title);
     ASSERT_FALSE (drawn.isEmpty());
 

@@ -5,6 +5,7 @@
 #include "editor/EmbeddedResources.h"
 #include "editor/HorizontalParameterSlider.h"
 #include "editor/MainKnobLookAndFeel.h"
+#include "editor/Palette.h"
 #include "editor/ParameterSlider.h"
 #include "editor/SliderBiWithModLookAndFeel.h"
 #include "editor/SliderWithModLookAndFeel.h"
@@ -29,10 +30,6 @@ constexpr float pi = juce::MathConstants<float>::pi;
 constexpr float travelStart = 1.2f * pi;
 constexpr float travelEnd = 2.8f * pi;
 constexpr float twelveOClock = 2.0f * pi;
-
-const juce::Colour accent { 0xffffaa31 };
-const juce::Colour red { 0xffff314e };
-const juce::Colour blue { 0xff80d3e8 };
 
 int channelDifference (juce::Colour a, juce::Colour b)
 {
@@ -82,14 +79,14 @@ public:
     {
         slider.setSize (knobCase.size, knobCase.size);
         slider.setLookAndFeel (lookAndFeel.get());
-        slider.setColour (juce::Slider::rotarySliderFillColourId, blue);
+        slider.setColour (juce::Slider::rotarySliderFillColourId, Palette::drive);
         slider.setValue (position, juce::dontSendNotification);
         slider.setEnabled (enabled);
     }
 
     ~RingKnob() { slider.setLookAndFeel (nullptr); }
 
-    juce::Colour expectedColour() const { return settings.alwaysAccent ? accent : blue; }
+    juce::Colour expectedColour() const { return settings.alwaysAccent ? Palette::accent : Palette::drive; }
     juce::Point<float> centre() const { return { settings.size / 2.0f, settings.size / 2.0f }; }
     float arcRadius() const { return (float) (settings.size - 2 * settings.inset) / 2.4f - 2.0f; }
 
@@ -199,7 +196,7 @@ TEST (RingKnobDrawing, BipolarModulationRingStaysOnADisabledKnob)
     RingKnob knob (ringKnobs[5], 0.5, false);
     const auto ringRadius = 40.0f / 4.4f - 1.5f;
 
-    EXPECT_TRUE (PixelProbe::shows (PixelProbe (knob.slider).atAngle (knob.centre(), ringRadius, twelveOClock), accent));
+    EXPECT_TRUE (PixelProbe::shows (PixelProbe (knob.slider).atAngle (knob.centre(), ringRadius, twelveOClock), Palette::accent));
 }
 
 TEST (RingKnobDrawing, ModulationArcRunsFromTheValueAndStopsAtTheTravelsEnds)
@@ -232,10 +229,10 @@ TEST (RingKnobDrawing, ModulationArcRunsFromTheValueAndStopsAtTheTravelsEnds)
 
         if (testCase.drawnAt >= 0.0f)
         {
-            EXPECT_TRUE (PixelProbe::shows (probe.atAngle (knob.centre(), modulationRadius, testCase.drawnAt), accent));
+            EXPECT_TRUE (PixelProbe::shows (probe.atAngle (knob.centre(), modulationRadius, testCase.drawnAt), Palette::accent));
         }
 
-        EXPECT_FALSE (PixelProbe::shows (probe.atAngle (knob.centre(), modulationRadius, testCase.notDrawnAt), accent));
+        EXPECT_FALSE (PixelProbe::shows (probe.atAngle (knob.centre(), modulationRadius, testCase.notDrawnAt), Palette::accent));
     }
 }
 
@@ -274,11 +271,11 @@ TEST_F (DriveKnobDrawing, ArcDotAndRingAreRedExactlyWhenTheX2FaceShows)
     };
 
     const Case cases[] = {
-        { "Transistor", 0, 0, 0, blue },
-        { "Transistor, x2", 0, 1, 0, red },
-        { "Transistor bypassed, x2", 0, 1, 1, blue },
-        { "Tube bypassed, x2", 1, 1, 1, red },
-        { "Tube bypassed", 1, 0, 1, blue },
+        { "Transistor", 0, 0, 0, Palette::drive },
+        { "Transistor, x2", 0, 1, 0, Palette::hot },
+        { "Transistor bypassed, x2", 0, 1, 1, Palette::drive },
+        { "Tube bypassed, x2", 1, 1, 1, Palette::hot },
+        { "Tube bypassed", 1, 0, 1, Palette::drive },
     };
 
     for (const auto& testCase : cases)
@@ -301,9 +298,9 @@ TEST_F (DriveKnobDrawing, DisabledShowsTheDotButNoArcOrRing)
     knob.setEnabled (false);
     PixelProbe probe (knob);
 
-    EXPECT_TRUE (PixelProbe::shows (at (probe, 83.0f, twelveOClock), blue));
-    EXPECT_FALSE (PixelProbe::shows (at (probe, 83.0f, 1.6f * pi), blue));
-    EXPECT_FALSE (PixelProbe::shows (at (probe, 49.0f, 2.4f * pi), blue));
+    EXPECT_TRUE (PixelProbe::shows (at (probe, 83.0f, twelveOClock), Palette::drive));
+    EXPECT_FALSE (PixelProbe::shows (at (probe, 83.0f, 1.6f * pi), Palette::drive));
+    EXPECT_FALSE (PixelProbe::shows (at (probe, 49.0f, 2.4f * pi), Palette::drive));
 }
 
 TEST_F (DriveKnobDrawing, ModulationRingStopsAtTheTravelsEnds)
@@ -312,13 +309,13 @@ TEST_F (DriveKnobDrawing, ModulationRingStopsAtTheTravelsEnds)
 
     setKnob (0.3, -0.5f);
     PixelProbe fromLow (knob);
-    EXPECT_TRUE (PixelProbe::shows (at (fromLow, 49.0f, travelStart + 0.2f), blue));
-    EXPECT_FALSE (PixelProbe::shows (at (fromLow, 49.0f, travelStart - 0.25f), blue));
+    EXPECT_TRUE (PixelProbe::shows (at (fromLow, 49.0f, travelStart + 0.2f), Palette::drive));
+    EXPECT_FALSE (PixelProbe::shows (at (fromLow, 49.0f, travelStart - 0.25f), Palette::drive));
 
     setKnob (1.0, 0.7f);
     PixelProbe atTop (knob);
-    EXPECT_FALSE (PixelProbe::shows (at (atTop, 49.0f, travelEnd + 0.25f), blue));
-    EXPECT_FALSE (PixelProbe::shows (at (atTop, 49.0f, travelEnd - 0.3f), blue));
+    EXPECT_FALSE (PixelProbe::shows (at (atTop, 49.0f, travelEnd + 0.25f), Palette::drive));
+    EXPECT_FALSE (PixelProbe::shows (at (atTop, 49.0f, travelEnd - 0.3f), Palette::drive));
 }
 
 TEST_F (DrawingTest, ModelSwitchShowsExactlyTwoThumbPositions)
@@ -340,8 +337,8 @@ TEST_F (DrawingTest, ModelSwitchShowsExactlyTwoThumbPositions)
         modelSwitch.setValue (testCase.value, juce::dontSendNotification);
         PixelProbe probe (modelSwitch);
 
-        EXPECT_TRUE (PixelProbe::shows (probe.at ({ testCase.thumbX, 10.0f }), blue));
-        EXPECT_FALSE (PixelProbe::shows (probe.at ({ 60.0f - testCase.thumbX, 10.0f }), blue));
+        EXPECT_TRUE (PixelProbe::shows (probe.at ({ testCase.thumbX, 10.0f }), Palette::drive));
+        EXPECT_FALSE (PixelProbe::shows (probe.at ({ 60.0f - testCase.thumbX, 10.0f }), Palette::drive));
     }
 
     modelSwitch.setLookAndFeel (nullptr);
@@ -355,12 +352,11 @@ TEST_F (DrawingTest, ZorButtonFillsWhenOnAndDimsWhenDisabled)
         juce::Colour centre, ring;
     };
 
-    const juce::Colour background { 0xff0c353e }, lit { 0xff406676 }, dim { 0xff224858 };
     const Case cases[] = {
-        { true, true, lit, lit },
-        { false, true, background, lit },
-        { true, false, dim, dim },
-        { false, false, background, dim },
+        { true, true, Palette::lit, Palette::lit },
+        { false, true, Palette::background, Palette::lit },
+        { true, false, Palette::dim, Palette::dim },
+        { false, false, Palette::background, Palette::dim },
     };
 
     for (const auto& testCase : cases)
@@ -383,7 +379,7 @@ TEST (ZorDisplayDrawing, EmptyDisplayShowsItsDarkFieldAndTheEditorFillsIt)
     display.setBounds (0, 0, 142, 30);
     display.setText ({});
 
-    EXPECT_TRUE (PixelProbe::shows (PixelProbe (display).at ({ 71.0f, 15.0f }), juce::Colour (0xff1e3c43)));
+    EXPECT_TRUE (PixelProbe::shows (PixelProbe (display).at ({ 71.0f, 15.0f }), Palette::field));
 
     display.setSize (300, 40);
     ASSERT_EQ (display.getNumChildComponents(), 1);
@@ -400,7 +396,7 @@ TEST (ZorDisplayDrawing, ALongTextIsFittedAndNeverScrolledAway)
     { return *dynamic_cast<juce::TextEditor*> (display.getChildComponent (0)); };
     const auto inkLeft = [&display]
     {
-        const auto ink = InkProbe::ofSnapshot (display, 1.0f, juce::Colour (0xff1e3c43));
+        const auto ink = InkProbe::ofSnapshot (display, 1.0f, Palette::field);
         return ink.within (display.getLocalBounds().reduced (2)).getX();
     };
 

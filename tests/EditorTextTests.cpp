@@ -2,6 +2,7 @@
 // when the pointer enters a control, and the on/off texts after a click.
 
 #include "EditorTest.h"
+#include "editor/Palette.h"
 #include "processor/PresetFile.h"
 #include "support/ChangeRecorder.h"
 #include "support/HeadlessWindow.h"
@@ -216,7 +217,7 @@ protected:
 
         for (const auto scale : { 1.0f, 2.0f })
         {
-            const auto ink = InkProbe::ofSnapshot (display, scale, juce::Colour (0xff1e3c43))
+            const auto ink = InkProbe::ofSnapshot (display, scale, Palette::field)
                                  .within (display.getLocalBounds().reduced (2));
             ASSERT_FALSE (ink.isEmpty()) << scale << "x";
             EXPECT_GE (ink.getX(), 6.0f) << "cut on the left at " << scale << "x";

@@ -2,6 +2,7 @@
 // the host is told.
 
 #include "editor/HorizontalParameterSlider.h"
+#include "editor/Palette.h"
 #include "editor/ParameterSlider.h"
 #include "editor/ToggleParameterSlider.h"
 #include "editor/ZorButton.h"
@@ -334,7 +335,8 @@ TEST_F (WidgetTest, ZorButtonDragChangesNothingMoreAndReleaseStillBroadcasts)
 
 TEST_F (WidgetTest, ZorButtonFollowsItsParameterButNotWhileHeld)
 {
-    const juce::Colour shownOn { 0xff406676 }, shownOff { 0xff0c353e };
+    const auto shownOn = Palette::lit;
+    const auto shownOff = Palette::background;
     set (processor.toneFilterOnOffParam, 0.0f);
     ZorButton button (processor.toneFilterOnOffParam, "PF On/Off");
     button.setSize (22, 22);

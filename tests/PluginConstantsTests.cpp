@@ -115,11 +115,8 @@ TEST (SpecialFolders, NoUsableHomeMeansNoFolders)
     EXPECT_EQ (SpecialFolders::localApplicationData(), "");
 }
 
-TEST (PluginConstants, PaletteAndTexts)
+TEST (PluginConstants, Texts)
 {
-    EXPECT_EQ (PluginConstants::highlightColour.getARGB(), 0xff7fb9d0u);
-    EXPECT_EQ (PluginConstants::panelColour.getARGB(), 0xff071d22u);
-    EXPECT_EQ (PluginConstants::mutedTextColour.getARGB(), 0xff5a8993u);
     EXPECT_FALSE (PluginConstants::companyWebsite.endsWith ("/"));
     EXPECT_EQ (PluginConstants::driveModelTooltip, "Sets the chosen distortion model Transistor / Tube");
 }

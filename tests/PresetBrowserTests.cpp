@@ -2,6 +2,7 @@
 // selects, its arrows, and what it tells the editor.
 
 #include "PluginFoldersTest.h"
+#include "editor/Palette.h"
 #include "editor/PresetBrowser.h"
 #include "processor/SettingsFile.h"
 #include "support/ChangeRecorder.h"
@@ -497,7 +498,7 @@ TEST_F (PresetBrowserTest, BoxIsAFlatFieldWithItsTextOnTheLeft)
 
     const PixelProbe probe (box());
     for (auto position : { juce::Point<float> (135.0f, 15.0f), juce::Point<float> (70.0f, 3.0f) })
-        EXPECT_TRUE (PixelProbe::shows (probe.at (position), PresetBrowserLookAndFeel::fieldColour));
+        EXPECT_TRUE (PixelProbe::shows (probe.at (position), Palette::field));
 
     const juce::Label* label = nullptr;
     for (auto* child : box().getChildren())
@@ -523,9 +524,9 @@ TEST (PresetBrowserLookAndFeel, TickIsADotInTheMiddleOfTheIconArea)
 
         // The icon area is x 6 to 23: the dot fills its middle third around (14.5, 12).
         EXPECT_TRUE (PixelProbe::shows (image.getPixelAt (14, 12),
-                                        ticked ? textColour : PresetBrowserLookAndFeel::fieldColour))
+                                        ticked ? textColour : Palette::field))
             << "ticked " << ticked;
-        EXPECT_TRUE (PixelProbe::shows (image.getPixelAt (14, 4), PresetBrowserLookAndFeel::fieldColour));
-        EXPECT_TRUE (PixelProbe::shows (image.getPixelAt (8, 12), PresetBrowserLookAndFeel::fieldColour));
+        EXPECT_TRUE (PixelProbe::shows (image.getPixelAt (14, 4), Palette::field));
+        EXPECT_TRUE (PixelProbe::shows (image.getPixelAt (8, 12), Palette::field));
     }
 }

@@ -1,7 +1,7 @@
 #include "DriveFacePainter.h"
 
 #include "PaintingHelpers.h"
-#include "Palette.h"
+#include "editor/Palette.h"
 
 using namespace PaintingHelpers;
 
@@ -37,14 +37,14 @@ juce::Colour DriveFacePainter::emblemColour (Face face)
     switch (face)
     {
         case Face::x2:
-            return Palette::red;
+            return Palette::hot;
         case Face::bypassed:
             return Palette::lit;
         case Face::normal:
             break;
     }
 
-    return Palette::blue;
+    return Palette::drive;
 }
 
 void DriveFacePainter::paintPlate (juce::Graphics& g, Face face)

@@ -1,7 +1,7 @@
 #include "KnobRingPainter.h"
 
 #include "PaintingHelpers.h"
-#include "Palette.h"
+#include "editor/Palette.h"
 
 using namespace PaintingHelpers;
 

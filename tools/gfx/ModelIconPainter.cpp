@@ -1,13 +1,13 @@
 #include "ModelIconPainter.h"
 
 #include "PaintingHelpers.h"
-#include "Palette.h"
+#include "editor/Palette.h"
 
 void ModelIconPainter::strokeSymbol (juce::Graphics& g, const juce::Path& path, bool on, float thickness)
 {
     if (on)
     {
-        PaintingHelpers::strokeGlowing (g, path, Palette::blue, thickness, 2.5f);
+        PaintingHelpers::strokeGlowing (g, path, Palette::drive, thickness, 2.5f);
         return;
     }
 
@@ -37,7 +37,7 @@ void ModelIconPainter::paintTransistor (juce::Graphics& g, bool on)
     // The emitter's arrow, pointing out of the base.
     juce::Path arrow;
     arrow.addTriangle (15.8f, 19.4f, 11.3f, 18.7f, 13.1f, 15.7f);
-    g.setColour (on ? Palette::blue : Palette::lit);
+    g.setColour (on ? Palette::drive : Palette::lit);
     g.fillPath (arrow);
 }
 

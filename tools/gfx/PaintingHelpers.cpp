@@ -1,6 +1,6 @@
 #include "PaintingHelpers.h"
 
-#include "Palette.h"
+#include "editor/Palette.h"
 
 namespace PaintingHelpers
 {

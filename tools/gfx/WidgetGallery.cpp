@@ -1,6 +1,7 @@
 #include "WidgetGallery.h"
 
 #include "editor/HorizontalParameterSlider.h"
+#include "editor/Palette.h"
 #include "editor/ParameterSlider.h"
 #include "editor/ToggleParameterSlider.h"
 #include "editor/ZorButton.h"
@@ -14,8 +15,6 @@ namespace
 constexpr int cellPadding = 10;
 constexpr int labelHeight = 16;
 constexpr int columns = 4; // one row per enabled state and modulation, one column per position
-
-const juce::Colour editorBackground { 0xff0c353e };
 
 // Enough smoothing steps for the shown modulation to settle on the amount.
 void settle (const std::function<void (float)>& setModulation, float amount)
@@ -239,7 +238,7 @@ void WidgetGallery::renderSheetAt (int scale, const juce::String& name, juce::Co
 
     juce::Image sheet (juce::Image::ARGB, columnCount * cellWidth * scale, rowCount * cellHeight * scale, true);
     juce::Graphics g (sheet);
-    g.fillAll (editorBackground);
+    g.fillAll (Palette::background);
     g.addTransform (juce::AffineTransform::scale ((float) scale));
     g.setFont (12.0f);
 
@@ -261,7 +260,7 @@ void WidgetGallery::renderSheetAt (int scale, const juce::String& name, juce::Co
                                                    cell.getY() + cellPadding);
 
         g.drawImage (snapshot, widgetArea.toFloat());
-        g.setColour (PluginConstants::highlightColour);
+        g.setColour (Palette::highlight);
         g.drawText (states[index].label, cell.withTop (cell.getBottom() - labelHeight - 4).withHeight (labelHeight),
                     juce::Justification::centred, true);
     }
