@@ -71,6 +71,7 @@ VelkaronAudioProcessorEditor::VelkaronAudioProcessorEditor (VelkaronAudioProcess
     createDisplays();
 
     presetBrowser = std::make_unique<PresetBrowser> (processorRef.presetURL());
+    presetBrowser->setComponentID ("presetBrowser");
     addAndMakeVisible (*presetBrowser);
     presetBrowser->addChangeListener (this);
     storeMenuPositionOfCurrentPreset();
@@ -145,8 +146,10 @@ void VelkaronAudioProcessorEditor::createAttachedKnobs()
 void VelkaronAudioProcessorEditor::createDisplays()
 {
     valueDisplay = std::make_shared<ZorDisplay>();
+    valueDisplay->setComponentID ("valueDisplay");
     addAndMakeVisible (*valueDisplay);
     messageDisplay = std::make_shared<ZorDisplay>();
+    messageDisplay->setComponentID ("messageDisplay");
     addAndMakeVisible (*messageDisplay);
     messageDisplay->setText ({});
 }
@@ -226,6 +229,7 @@ void VelkaronAudioProcessorEditor::wireControls()
     struct Wiring
     {
         juce::Component& control;
+        const char* sceneName;
         juce::String tooltip;
         juce::LookAndFeel* lookAndFeel;
     };
@@ -234,39 +238,41 @@ void VelkaronAudioProcessorEditor::wireControls()
 
     // Also the order of the children: later ones lie above earlier ones.
     const Wiring wiring[] = {
-        { *punchSlider, scene ("punchSlider"), &knobLookAndFeels.bipolarLookAndFeel },
-        { *bodySlider, scene ("bodySlider"), &knobLookAndFeels.bipolarLookAndFeel },
-        { *transientShaperSpeedSlider, scene ("transientShaperSpeedSlider"), &knobLookAndFeels.smallKnobLookAndFeel },
-        { *transientShaperCharacterSlider, scene ("transientShaperCharacterSlider"),
+        { *punchSlider, "punchSlider", scene ("punchSlider"), &knobLookAndFeels.bipolarLookAndFeel },
+        { *bodySlider, "bodySlider", scene ("bodySlider"), &knobLookAndFeels.bipolarLookAndFeel },
+        { *transientShaperSpeedSlider, "transientShaperSpeedSlider", scene ("transientShaperSpeedSlider"), &knobLookAndFeels.smallKnobLookAndFeel },
+        { *transientShaperCharacterSlider, "transientShaperCharacterSlider", scene ("transientShaperCharacterSlider"),
           &knobLookAndFeels.smallKnobLookAndFeel },
-        { *sideChainExtButton, scene ("sideChainExtButton"), nullptr },
-        { *boostFreqSlider, scene ("boostFreqSlider"), &knobLookAndFeels.velkaronRedLookAndFeel },
-        { *boostAmountSlider, scene ("boostAmountSlider"), &knobLookAndFeels.bipolarSmallKnobRedLookAndFeel },
-        { *driveSlider, PluginConstants::driveTooltip, &knobLookAndFeels.mainKnobLookAndFeel },
-        { *driveModelSlider, PluginConstants::driveModelTooltip, &knobLookAndFeels.velkaronLookAndFeel },
-        { *driveModAmountSlider, scene ("driveModAmountSlider"), &knobLookAndFeels.bipolarBlueLookAndFeel },
-        { *bypassDriveButton, scene ("bypassDriveButton"), &knobLookAndFeels.velkaronLookAndFeel },
-        { *morphSlider, scene ("morphSlider"), &knobLookAndFeels.sliderWithModLookAndFeel },
-        { *enablePuncher2Button, scene ("enablePuncher2Button"), &knobLookAndFeels.velkaronLookAndFeel },
-        { *morphModAmountSlider, scene ("morphModAmountSlider"), &knobLookAndFeels.bipolarSmallKnobLookAndFeel },
-        { *biasSlider, scene ("biasSlider"), &knobLookAndFeels.sliderWithModLookAndFeel },
-        { *biasModAmountSlider, scene ("biasModAmountSlider"), &knobLookAndFeels.bipolarSmallKnobLookAndFeel },
-        { *driveFilterCutSlider, scene ("driveFilterCutSlider"), &knobLookAndFeels.smallKnobLookAndFeel },
-        { *driveFilterResSlider, scene ("driveFilterResSlider"), &knobLookAndFeels.smallKnobLookAndFeel },
-        { *driveFilterMixSlider, scene ("driveFilterMixSlider"), &knobLookAndFeels.smallKnobLookAndFeel },
-        { *toneFilterCutSlider, scene ("toneFilterCutSlider"), &knobLookAndFeels.sliderWithModLookAndFeel },
-        { *toneFilterCutModSlider, scene ("toneFilterCutModSlider"), &knobLookAndFeels.bipolarSmallKnobLookAndFeel },
-        { *toneFilterResSlider, scene ("toneFilterResSlider"), &knobLookAndFeels.smallKnobLookAndFeel },
-        { *toneFilterMixSlider, scene ("toneFilterMixSlider"), &knobLookAndFeels.smallKnobLookAndFeel },
-        { *toneFilterOnOffButton, scene ("toneFilterOnOffButton"), &knobLookAndFeels.velkaronLookAndFeel },
-        { *feedbackSlider, scene ("feedbackSlider"), &knobLookAndFeels.smallKnobLookAndFeel },
-        { *mixSlider, scene ("mixSlider"), &knobLookAndFeels.smallKnobLookAndFeel },
-        { *volumeSlider, scene ("volumeSlider"), &knobLookAndFeels.velkaronLookAndFeel },
+        { *sideChainExtButton, "sideChainExtButton", scene ("sideChainExtButton"), nullptr },
+        { *boostFreqSlider, "boostFreqSlider", scene ("boostFreqSlider"), &knobLookAndFeels.velkaronRedLookAndFeel },
+        { *boostAmountSlider, "boostAmountSlider", scene ("boostAmountSlider"), &knobLookAndFeels.bipolarSmallKnobRedLookAndFeel },
+        { *driveSlider, "driveSlider", PluginConstants::driveTooltip, &knobLookAndFeels.mainKnobLookAndFeel },
+        { *driveModelSlider, "driveModelSlider", PluginConstants::driveModelTooltip, &knobLookAndFeels.velkaronLookAndFeel },
+        { *driveModAmountSlider, "driveModAmountSlider", scene ("driveModAmountSlider"), &knobLookAndFeels.bipolarBlueLookAndFeel },
+        { *bypassDriveButton, "bypassDriveButton", scene ("bypassDriveButton"), &knobLookAndFeels.velkaronLookAndFeel },
+        { *morphSlider, "morphSlider", scene ("morphSlider"), &knobLookAndFeels.sliderWithModLookAndFeel },
+        { *enablePuncher2Button, "enablePuncher2Button", scene ("enablePuncher2Button"), &knobLookAndFeels.velkaronLookAndFeel },
+        { *morphModAmountSlider, "morphModAmountSlider", scene ("morphModAmountSlider"), &knobLookAndFeels.bipolarSmallKnobLookAndFeel },
+        { *biasSlider, "biasSlider", scene ("biasSlider"), &knobLookAndFeels.sliderWithModLookAndFeel },
+        { *biasModAmountSlider, "biasModAmountSlider", scene ("biasModAmountSlider"), &knobLookAndFeels.bipolarSmallKnobLookAndFeel },
+        { *driveFilterCutSlider, "driveFilterCutSlider", scene ("driveFilterCutSlider"), &knobLookAndFeels.smallKnobLookAndFeel },
+        { *driveFilterResSlider, "driveFilterResSlider", scene ("driveFilterResSlider"), &knobLookAndFeels.smallKnobLookAndFeel },
+        { *driveFilterMixSlider, "driveFilterMixSlider", scene ("driveFilterMixSlider"), &knobLookAndFeels.smallKnobLookAndFeel },
+        { *toneFilterCutSlider, "toneFilterCutSlider", scene ("toneFilterCutSlider"), &knobLookAndFeels.sliderWithModLookAndFeel },
+        { *toneFilterCutModSlider, "toneFilterCutModSlider", scene ("toneFilterCutModSlider"), &knobLookAndFeels.bipolarSmallKnobLookAndFeel },
+        { *toneFilterResSlider, "toneFilterResSlider", scene ("toneFilterResSlider"), &knobLookAndFeels.smallKnobLookAndFeel },
+        { *toneFilterMixSlider, "toneFilterMixSlider", scene ("toneFilterMixSlider"), &knobLookAndFeels.smallKnobLookAndFeel },
+        { *toneFilterOnOffButton, "toneFilterOnOffButton", scene ("toneFilterOnOffButton"), &knobLookAndFeels.velkaronLookAndFeel },
+        { *feedbackSlider, "feedbackSlider", scene ("feedbackSlider"), &knobLookAndFeels.smallKnobLookAndFeel },
+        { *mixSlider, "mixSlider", scene ("mixSlider"), &knobLookAndFeels.smallKnobLookAndFeel },
+        { *volumeSlider, "volumeSlider", scene ("volumeSlider"), &knobLookAndFeels.velkaronLookAndFeel },
     };
 
-    for (const auto& [control, tooltip, lookAndFeel] : wiring)
+    for (const auto& [control, sceneName, tooltip, lookAndFeel] : wiring)
     {
         addAndMakeVisible (control);
+        // Found by the name of its place, wherever it sits in the window.
+        control.setComponentID (sceneName);
 
         if (auto* slider = dynamic_cast<juce::Slider*> (&control))
             slider->addListener (this);
@@ -307,6 +313,7 @@ void VelkaronAudioProcessorEditor::disableUnusedControlsAtStart()
 void VelkaronAudioProcessorEditor::createAboutControls()
 {
     aboutScene = std::make_unique<AboutScene> (processorRef);
+    aboutScene->setComponentID ("aboutScene");
 
     aboutButton = std::make_unique<juce::DrawableButton> ("about", juce::DrawableButton::ImageRaw);
     addAndMakeVisible (*aboutButton);

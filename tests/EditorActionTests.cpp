@@ -2,6 +2,7 @@
 // trees made for each test. The save dialog is answered through the editor's dialog seam.
 
 #include "EditorTest.h"
+#include "editor/PresetBrowser.h"
 #include "processor/PresetFile.h"
 #include "processor/SettingsFile.h"
 #include "support/ChangeRecorder.h"
@@ -71,12 +72,13 @@ protected:
         elsewhere.deleteRecursively();
     }
 
-    juce::ComboBox& box() const { return *editor->presetBrowser->presetComboBox; }
+    PresetBrowser& browser() const { return control<PresetBrowser> ("presetBrowser"); }
+    juce::ComboBox& box() const { return *browser().presetComboBox; }
 
     // As when the user picks the item from the box's menu.
     void pick (int itemId)
     {
-        editor->presetBrowser->notificationController.mouseClicked = true;
+        browser().notificationController.mouseClicked = true;
         box().setSelectedId (itemId);
         deliverPendingMessages();
     }
@@ -143,7 +145,7 @@ TEST_F (EditorActionTest, InitResetsTheParametersAndEmptiesTheBoxButKeepsThePres
 
     EXPECT_EQ (drive(), parameter ("driveParam").getDefaultValue());
     // The attached knobs follow what the parameters tell them.
-    EXPECT_FLOAT_EQ ((float) editor->mixSlider->getValue(), 0.8f);
+    EXPECT_FLOAT_EQ ((float) slider ("mixSlider").getValue(), 0.8f);
     EXPECT_EQ (parameter ("x2").getValue(), 0.0f);
     EXPECT_EQ (box().getSelectedId(), 0);
     EXPECT_EQ (processor->presetURL(), juce::URL (alpha));
@@ -200,7 +202,7 @@ TEST_F (EditorActionTest, ChangingTheUserFolderOnTheAboutScreenRebuildsTheMenu)
     ASSERT_TRUE (itemTexts (box()).contains ("Elsewhere"));
 
     // RESET puts the default folder back.
-    window->click (editor->aboutButton->getBounds().getCentre().toFloat());
+    window->click (ControlLookup::boundsIn (*editor, control ("showAboutButton")).getCentre().toFloat());
     deliverPendingMessages();
     window->click ({ 416.0f, 369.0f });
     deliverPendingMessages();
@@ -227,11 +229,12 @@ TEST_F (ShippedPresetsTest, ACancelledSaveShowsTheLoadedDefaultPresetAgain)
     auto& e = openEditor();
     e.runPresetSaveDialog = [] (juce::FileChooser&) { return juce::URL(); };
     deliverPendingMessages();
-    auto& box = *e.presetBrowser->presetComboBox;
+    auto& browser = control<PresetBrowser> ("presetBrowser");
+    auto& box = *browser.presetComboBox;
     ASSERT_EQ (box.getText(), "Tube Warmth_1");
     const auto defaultId = box.getSelectedId();
 
-    e.presetBrowser->notificationController.mouseClicked = true;
+    browser.notificationController.mouseClicked = true;
     box.setSelectedId (PresetBrowser::savePresetAsId);
     deliverPendingMessages();
 

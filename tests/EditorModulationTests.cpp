@@ -2,11 +2,13 @@
 // amounts for the four modulated knobs, and how the knobs follow or fade.
 
 #include "EditorTest.h"
+#include "editor/ParameterSlider.h"
+#include "editor/ToggleParameterSlider.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
-#include <functional>
 
 namespace
 {
@@ -25,15 +27,8 @@ const MappingCase mappingCases[] = {
     { -5.0f, 0.02f, 0.25f, 1.0f, -0.125f, 0.2f, 0.25f, 0.1f },
 };
 
-using Editor = VelkaronAudioProcessorEditor;
-
-// The rings of the drive, bias, morph and post-filter cutoff knobs, in this order.
-const std::function<float (const Editor&)> rings[] = {
-    [] (const Editor& e) { return e.driveSlider->getShownModulation(); },
-    [] (const Editor& e) { return e.biasSlider->getShownModulation(); },
-    [] (const Editor& e) { return e.morphSlider->getShownModulation(); },
-    [] (const Editor& e) { return e.toneFilterCutSlider->getShownModulation(); },
-};
+// A knob's shown modulation moves a quarter of the way to each new amount.
+constexpr float smoothing = 0.25f;
 } // namespace
 
 class EditorModulationTest : public EditorTest
@@ -42,8 +37,22 @@ protected:
     void SetUp() override
     {
         EditorTest::SetUp();
+        open();
+    }
+
+    void open()
+    {
         openEditor();
         editor->stopTimer(); // ticks come from the test
+    }
+
+    // The rings of the drive, bias, morph and post-filter cutoff knobs, in this order.
+    std::array<float, 4> rings() const
+    {
+        return { control<ToggleParameterSlider> ("driveSlider").getShownModulation(),
+                 control<ParameterSlider> ("biasSlider").getShownModulation(),
+                 control<ParameterSlider> ("morphSlider").getShownModulation(),
+                 control<ParameterSlider> ("toneFilterCutSlider").getShownModulation() };
     }
 
     void setDisplaySums (float drive, float bias, float morph, float toneFilterCut)
@@ -67,12 +76,15 @@ TEST_F (EditorModulationTest, DisplaySumsMapToAmountsWithinOne)
 
     for (const auto& c : mappingCases)
     {
+        // From a fresh editor's rings at 0, one tick shows exactly a quarter of each amount.
+        open();
         setDisplaySums (c.drive, c.bias, c.morph, c.toneFilterCut);
         tick (1);
-        EXPECT_FLOAT_EQ (editor->driveModulation, c.driveAmount) << "drive sum " << c.drive;
-        EXPECT_FLOAT_EQ (editor->biasModulation, c.biasAmount) << "bias sum " << c.bias;
-        EXPECT_FLOAT_EQ (editor->morphModulation, c.morphAmount) << "morph sum " << c.morph;
-        EXPECT_FLOAT_EQ (editor->toneFilterCutModulation, c.toneFilterCutAmount) << "cutoff sum " << c.toneFilterCut;
+        const auto shown = rings();
+        EXPECT_FLOAT_EQ (shown[0] / smoothing, c.driveAmount) << "drive sum " << c.drive;
+        EXPECT_FLOAT_EQ (shown[1] / smoothing, c.biasAmount) << "bias sum " << c.bias;
+        EXPECT_FLOAT_EQ (shown[2] / smoothing, c.morphAmount) << "morph sum " << c.morph;
+        EXPECT_FLOAT_EQ (shown[3] / smoothing, c.toneFilterCutAmount) << "cutoff sum " << c.toneFilterCut;
     }
 }
 
@@ -86,8 +98,10 @@ TEST_F (EditorModulationTest, WhileTheTransportRunsTheRingsApproachTheAmounts)
     {
         tick (1);
 
-        for (int ring = 0; ring < 4; ++ring)
-            EXPECT_NEAR (rings[ring] (*editor), amounts[ring] * (1.0f - std::pow (0.75f, (float) ticks)), 1e-5f)
+        const auto shown = rings();
+
+        for (size_t ring = 0; ring < shown.size(); ++ring)
+            EXPECT_NEAR (shown[ring], amounts[ring] * (1.0f - std::pow (0.75f, (float) ticks)), 1e-5f)
                 << "ring " << ring << " after " << ticks << " ticks";
     }
 }
@@ -101,9 +115,14 @@ TEST_F (EditorModulationTest, WhileTheTransportStandsTheRingsFadeWhateverTheAudi
     processor->transportStopped = 1;
     tick (10);
 
-    for (const auto& ring : rings)
-        EXPECT_NEAR (ring (*editor), std::pow (0.75f, 10.0f), 1e-5f);
+    const auto faded = rings();
+    for (const auto ring : faded)
+        EXPECT_NEAR (ring, std::pow (0.75f, 10.0f), 1e-5f);
 
-    // The amounts still follow the audio; only the rings ignore them.
-    EXPECT_FLOAT_EQ (editor->driveModulation, 1.0f);
+    // The amounts still follow the audio: as soon as the transport runs, the rings head for them.
+    processor->transportStopped = 0;
+    tick (1);
+    const auto resumed = rings();
+    for (size_t ring = 0; ring < resumed.size(); ++ring)
+        EXPECT_NEAR (resumed[ring], (1.0f - smoothing) * faded[ring] + smoothing, 1e-6f) << "ring " << ring;
 }

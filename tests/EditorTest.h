@@ -2,6 +2,7 @@
 
 #include "ProcessorWithFoldersTest.h"
 #include "editor/VelkaronAudioProcessorEditor.h"
+#include "support/ControlLookup.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,15 @@ protected:
         editor.reset (dynamic_cast<VelkaronAudioProcessorEditor*> (processor->createEditorIfNeeded()));
         return *editor;
     }
+
+    // A control of the open editor, by the name of its place.
+    template <typename Control = juce::Component>
+    Control& control (const char* id) const
+    {
+        return ControlLookup::get<Control> (*editor, id);
+    }
+
+    juce::Slider& slider (const char* id) const { return control<juce::Slider> (id); }
 
     juce::RangedAudioParameter& parameter (const char* parameterID) const
     {

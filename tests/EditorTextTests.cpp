@@ -3,6 +3,7 @@
 
 #include "EditorTest.h"
 #include "editor/Palette.h"
+#include "editor/ToggleParameterSlider.h"
 #include "processor/PresetFile.h"
 #include "support/ChangeRecorder.h"
 #include "support/HeadlessWindow.h"
@@ -16,14 +17,12 @@
 namespace
 {
 using Editor = VelkaronAudioProcessorEditor;
-using SliderOf = std::function<juce::Slider& (Editor&)>;
-using ControlOf = std::function<juce::Component& (Editor&)>;
 
 const juce::ModifierKeys ctrl { juce::ModifierKeys::ctrlModifier };
 
 struct ValueTextCase
 {
-    SliderOf slider;
+    const char* slider;
     const char* parameterID;
     float value; // in the parameter's own units
     const char* text;
@@ -31,70 +30,70 @@ struct ValueTextCase
     int oversamplingFactor = 8;
 };
 
-const SliderOf punch = [] (Editor& e) -> juce::Slider& { return *e.punchSlider; };
-const SliderOf speed = [] (Editor& e) -> juce::Slider& { return *e.transientShaperSpeedSlider; };
-const SliderOf volume = [] (Editor& e) -> juce::Slider& { return *e.volumeSlider; };
-const SliderOf driveFilterCut = [] (Editor& e) -> juce::Slider& { return *e.driveFilterCutSlider; };
-const SliderOf toneFilterCut = [] (Editor& e) -> juce::Slider& { return *e.toneFilterCutSlider; };
+const char* const punch = "punchSlider";
+const char* const speed = "transientShaperSpeedSlider";
+const char* const volume = "volumeSlider";
+const char* const driveFilterCut = "driveFilterCutSlider";
+const char* const toneFilterCut = "toneFilterCutSlider";
 
 // Every control with a value text, by the parameter it shows.
 struct KnobCase
 {
-    SliderOf slider;
+    const char* slider;
     const char* parameterID;
 };
 
 const KnobCase everyKnob[] = {
     { punch, "attackTime" },
-    { [] (Editor& e) -> juce::Slider& { return *e.bodySlider; }, "releaseTime" },
+    { "bodySlider", "releaseTime" },
     { speed, "transientShaperSpeedParam" },
-    { [] (Editor& e) -> juce::Slider& { return *e.transientShaperCharacterSlider; }, "transientShaperCharacterParam" },
-    { [] (Editor& e) -> juce::Slider& { return *e.driveSlider; }, "driveParam" },
-    { [] (Editor& e) -> juce::Slider& { return *e.driveModAmountSlider; }, "driveModAmountParam" },
-    { [] (Editor& e) -> juce::Slider& { return *e.morphSlider; }, "morphParam" },
-    { [] (Editor& e) -> juce::Slider& { return *e.morphModAmountSlider; }, "morphModAmountParam" },
-    { [] (Editor& e) -> juce::Slider& { return *e.biasSlider; }, "biasParam" },
-    { [] (Editor& e) -> juce::Slider& { return *e.biasModAmountSlider; }, "biasModAmountParam" },
-    { [] (Editor& e) -> juce::Slider& { return *e.boostFreqSlider; }, "boostFreqParam" },
-    { [] (Editor& e) -> juce::Slider& { return *e.boostAmountSlider; }, "boostAmountParam" },
+    { "transientShaperCharacterSlider", "transientShaperCharacterParam" },
+    { "driveSlider", "driveParam" },
+    { "driveModAmountSlider", "driveModAmountParam" },
+    { "morphSlider", "morphParam" },
+    { "morphModAmountSlider", "morphModAmountParam" },
+    { "biasSlider", "biasParam" },
+    { "biasModAmountSlider", "biasModAmountParam" },
+    { "boostFreqSlider", "boostFreqParam" },
+    { "boostAmountSlider", "boostAmountParam" },
     { driveFilterCut, "driveFilterCutParam" },
-    { [] (Editor& e) -> juce::Slider& { return *e.driveFilterResSlider; }, "driveFilterResParam" },
-    { [] (Editor& e) -> juce::Slider& { return *e.driveFilterMixSlider; }, "driveFilterMixParam" },
+    { "driveFilterResSlider", "driveFilterResParam" },
+    { "driveFilterMixSlider", "driveFilterMixParam" },
     { toneFilterCut, "toneFilterCutParam" },
-    { [] (Editor& e) -> juce::Slider& { return *e.toneFilterCutModSlider; }, "toneFilterCutModParam" },
-    { [] (Editor& e) -> juce::Slider& { return *e.toneFilterResSlider; }, "toneFilterResParam" },
-    { [] (Editor& e) -> juce::Slider& { return *e.toneFilterMixSlider; }, "toneFilterMixParam" },
-    { [] (Editor& e) -> juce::Slider& { return *e.feedbackSlider; }, "feedbackParam" },
-    { [] (Editor& e) -> juce::Slider& { return *e.mixSlider; }, "mixParam" },
+    { "toneFilterCutModSlider", "toneFilterCutModParam" },
+    { "toneFilterResSlider", "toneFilterResParam" },
+    { "toneFilterMixSlider", "toneFilterMixParam" },
+    { "feedbackSlider", "feedbackParam" },
+    { "mixSlider", "mixParam" },
     { volume, "volumeParam" },
-    { [] (Editor& e) -> juce::Slider& { return *e.driveModelSlider; }, "driveModelParam" },
+    { "driveModelSlider", "driveModelParam" },
 };
 
 const ValueTextCase valueTextCases[] = {
     { punch, "attackTime", 1.0f, "PUNCH: 100.0 %" },
     { punch, "attackTime", 0.5f, "PUNCH: 0.0 %" },
     { punch, "attackTime", 0.0f, "PUNCH: -100.0 %" },
-    { [] (Editor& e) -> juce::Slider& { return *e.bodySlider; }, "releaseTime", 0.0f, "BODY: -100.0 %" },
+    { "bodySlider", "releaseTime", 0.0f, "BODY: -100.0 %" },
     { speed, "transientShaperSpeedParam", 0.0f, "SPEED: 100.0 %" },
     { speed, "transientShaperSpeedParam", 0.5f, "SPEED: 75.0 %" },
     { speed, "transientShaperSpeedParam", 1.0f, "SPEED: 0.0 %" },
-    { [] (Editor& e) -> juce::Slider& { return *e.transientShaperCharacterSlider; }, "transientShaperCharacterParam",
+    { "transientShaperCharacterSlider", "transientShaperCharacterParam",
       1.0f, "Character: 33.3 %" },
-    { [] (Editor& e) -> juce::Slider& { return *e.driveSlider; }, "driveParam", 0.25f, "GAIN: 25.0 %" },
-    { [] (Editor& e) -> juce::Slider& { return *e.driveModAmountSlider; }, "driveModAmountParam", 0.5f,
+    { "driveSlider", "driveParam", 0.25f, "GAIN: 25.0 %" },
+    { "driveModAmountSlider", "driveModAmountParam", 0.5f,
       "GAIN MOD: 50.0 %" },
-    { [] (Editor& e) -> juce::Slider& { return *e.morphSlider; }, "morphParam", 0.3f, "AMOUNT: 30.0 %" },
-    { [] (Editor& e) -> juce::Slider& { return *e.biasModAmountSlider; }, "biasModAmountParam", 0.7f, "MOD: 70.0 %" },
-    { [] (Editor& e) -> juce::Slider& { return *e.boostFreqSlider; }, "boostFreqParam", 1000.0f, "FREQ: 1000.0 Hz" },
-    { [] (Editor& e) -> juce::Slider& { return *e.boostAmountSlider; }, "boostAmountParam", -6.0f, "GAIN: -6.0 DB" },
-    { [] (Editor& e) -> juce::Slider& { return *e.driveFilterResSlider; }, "driveFilterResParam", 0.01f, "RES: 0.0%" },
-    { [] (Editor& e) -> juce::Slider& { return *e.toneFilterResSlider; }, "toneFilterResParam", 0.5f, "RES: 25.0%" },
-    { [] (Editor& e) -> juce::Slider& { return *e.driveFilterMixSlider; }, "driveFilterMixParam", 0.5f, "MIX: 50.0%" },
-    { [] (Editor& e) -> juce::Slider& { return *e.mixSlider; }, "mixParam", 0.5f, "MIX: 50.0 %" },
-    { [] (Editor& e) -> juce::Slider& { return *e.feedbackSlider; }, "feedbackParam", 0.2f, "FEED: 20.0 %" },
-    { [] (Editor& e) -> juce::Slider& { return *e.toneFilterCutModSlider; }, "toneFilterCutModParam", 0.5f,
+    { "morphSlider", "morphParam", 0.3f, "AMOUNT: 30.0 %" },
+    { "biasModAmountSlider", "biasModAmountParam", 0.7f, "MOD: 70.0 %" },
+    { "boostFreqSlider", "boostFreqParam", 1000.0f, "FREQ: 1000.0 Hz" },
+    { "boostAmountSlider", "boostAmountParam", -6.0f, "GAIN: -6.0 DB" },
+    { "driveFilterResSlider", "driveFilterResParam", 0.01f, "RES: 0.0%" },
+    { "toneFilterResSlider", "toneFilterResParam", 0.5f, "RES: 25.0%" },
+    { "driveFilterMixSlider", "driveFilterMixParam", 0.5f, "MIX: 50.0%" },
+    { "mixSlider", "mixParam", 0.5f, "MIX: 50.0 %" },
+    { "feedbackSlider", "feedbackParam", 0.2f, "FEED: 20.0 %" },
+    { "toneFilterCutModSlider", "toneFilterCutModParam", 0.5f,
       "MOD: 0.0 %" },
-    { [] (Editor& e) -> juce::Slider& { return *e.toneFilterCutModSlider; }, "toneFilterCutModParam", 1.0f,
+    { "toneFilterCutModSlider", "toneFilterCutModParam", 1.0f,
       "MOD: 100.0 %" },
     { volume, "volumeParam", 1.0f, "VOLUME: 0.0 dB" },
     { volume, "volumeParam", 0.5f, "VOLUME: -3.0 dB" },
@@ -106,62 +105,57 @@ const ValueTextCase valueTextCases[] = {
     { driveFilterCut, "driveFilterCutParam", 20000.0f, "FREQ: 20004.5 Hz", 48000.0, 8 },
     { toneFilterCut, "toneFilterCutParam", 20000.0f, "FREQ: 20021.5 Hz", 44100.0, 4 },
     { toneFilterCut, "toneFilterCutParam", 20000.0f, "FREQ: 20005.4 Hz", 44100.0, 8 },
-    { [] (Editor& e) -> juce::Slider& { return *e.driveModelSlider; }, "driveModelParam", 1.0f, "MODEL : TUBE" },
-    { [] (Editor& e) -> juce::Slider& { return *e.driveModelSlider; }, "driveModelParam", 0.0f,
+    { "driveModelSlider", "driveModelParam", 1.0f, "MODEL : TUBE" },
+    { "driveModelSlider", "driveModelParam", 0.0f,
       "MODEL : TRANSISTOR" },
 };
 
 struct HoverCase
 {
     const char* name;
-    ControlOf control;
+    const char* control;
     const char* message;
     const char* value;
 };
 
 // With the layout's defaults.
 const HoverCase hoverCases[] = {
-    { "punch", [] (Editor& e) -> juce::Component& { return *e.punchSlider; },
+    { "punch", "punchSlider",
       "Increases or reduces the punch of the transients", "PUNCH: 0.0 %" },
-    { "volume", [] (Editor& e) -> juce::Component& { return *e.volumeSlider; }, "Sets the master volume",
+    { "volume", "volumeSlider", "Sets the master volume",
       "VOLUME: 0.0 dB" },
-    { "drive", [] (Editor& e) -> juce::Component& { return *e.driveSlider; },
+    { "drive", "driveSlider",
       "Sets the gain when tweaked, 2x drive plus filtering with Ctrl + Click", "GAIN: 0.1 %" },
-    { "model", [] (Editor& e) -> juce::Component& { return *e.driveModelSlider; },
+    { "model", "driveModelSlider",
       "Sets the chosen distortion model Transistor / Tube", "MODEL : TRANSISTOR" },
-    { "sidechain", [] (Editor& e) -> juce::Component& { return *e.sideChainExtButton; },
+    { "sidechain", "sideChainExtButton",
       "Enables or disables the external sidechain if available", "External Sidechain : Off" },
-    { "Alt.", [] (Editor& e) -> juce::Component& { return *e.enablePuncher2Button; },
+    { "Alt.", "enablePuncher2Button",
       "Enables morphing with modified shapers", "Alt Morph : Off" },
-    { "bypass", [] (Editor& e) -> juce::Component& { return *e.bypassDriveButton; },
+    { "bypass", "bypassDriveButton",
       "When active the filter is overdriven and the drive circuit is bypassed", "Drive circuit enabled" },
-    { "post filter", [] (Editor& e) -> juce::Component& { return *e.toneFilterOnOffButton; },
+    { "post filter", "toneFilterOnOffButton",
       "Enables or disables the post filter", "Post Filter : Disabled" },
 };
 
 struct ClickCase
 {
     const char* name;
-    ControlOf button;
+    const char* button;
     const char* onText;
     const char* offText;
 };
 
 const ClickCase clickCases[] = {
-    { "sidechain", [] (Editor& e) -> juce::Component& { return *e.sideChainExtButton; }, "External Sidechain : On",
+    { "sidechain", "sideChainExtButton", "External Sidechain : On",
       "External Sidechain : Off" },
-    { "Alt.", [] (Editor& e) -> juce::Component& { return *e.enablePuncher2Button; }, "Alt. Morph : On",
+    { "Alt.", "enablePuncher2Button", "Alt. Morph : On",
       "Alt. Morph : Off" },
-    { "bypass", [] (Editor& e) -> juce::Component& { return *e.bypassDriveButton; }, "Drive circuit disabled",
+    { "bypass", "bypassDriveButton", "Drive circuit disabled",
       "Drive circuit enabled" },
-    { "post filter", [] (Editor& e) -> juce::Component& { return *e.toneFilterOnOffButton; },
+    { "post filter", "toneFilterOnOffButton",
       "Post Filter : Enabled", "Post Filter : Disabled" },
 };
-
-juce::Point<float> centreOf (const juce::Component& control)
-{
-    return control.getBounds().getCentre().toFloat();
-}
 
 // A point of the window that lies on no control.
 const juce::Point<float> background { 600.0f, 395.0f };
@@ -188,18 +182,35 @@ protected:
         return e;
     }
 
-    void pointAt (juce::Point<float> position)
+    // The middle of a control, in the window's pixels.
+    juce::Point<float> centreOf (const char* id) const
     {
-        eventTime += 20;
-        window->getPeer()->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, position, {},
-                                             juce::MouseInputSource::defaultPressure,
-                                             juce::MouseInputSource::defaultOrientation, eventTime);
+        return ControlLookup::boundsIn (*editor, control (id)).getCentre().toFloat();
     }
 
-    void click (const juce::Component& control, juce::ModifierKeys keys = {})
+    void pointAt (juce::Point<float> position) { window->moveTo (position); }
+
+    void pointAt (const char* id) { pointAt (centreOf (id)); }
+
+    void click (const char* id, juce::ModifierKeys keys = {})
     {
-        window->click (centreOf (control), keys);
+        window->click (centreOf (id), keys);
         deliverPendingMessages();
+    }
+
+    // The knob moves to a value as the host sets it, from elsewhere so that it surely moves:
+    // attached knobs follow at once, the self-bound ones at their next tick.
+    void moveKnob (const char* id, const char* parameterID, float normalisedValue)
+    {
+        for (const auto value : { normalisedValue < 0.5f ? 1.0f : 0.0f, normalisedValue })
+        {
+            parameter (parameterID).setValueNotifyingHost (value);
+
+            if (auto* selfBound = dynamic_cast<SelfBoundSlider*> (&slider (id)))
+                selfBound->timerCallback();
+
+            deliverPendingMessages();
+        }
     }
 
     // The text lies whole inside the field at 1x and 2x: from the indent on, with room to
@@ -226,30 +237,26 @@ protected:
     }
 
     std::unique_ptr<HeadlessWindow> window;
-    juce::int64 eventTime = juce::Time::currentTimeMillis();
 };
 
 TEST_F (EditorTextTest, AMovingKnobShowsItsValueText)
 {
-    auto& e = openEditor();
+    openEditor();
 
     for (const auto& c : valueTextCases)
     {
         SCOPED_TRACE (c.text);
         processor->setRateAndBufferSizeDetails (c.sampleRate, 512);
         processor->oversamplingFactor = c.oversamplingFactor;
-        setParameter (c.parameterID, c.value);
-
-        // The drive knob follows its parameter on a timer; here it is told at once.
-        e.sliderValueChanged (&c.slider (e));
+        moveKnob (c.slider, c.parameterID, parameter (c.parameterID).convertTo0to1 (c.value));
         EXPECT_EQ (valueText(), c.text);
     }
 }
 
 TEST_F (EditorTextTest, TurningAnAttachedKnobWritesItsTextAtOnce)
 {
-    auto& e = openEditor();
-    e.punchSlider->setValue (0.75, juce::sendNotificationSync);
+    openEditor();
+    slider (punch).setValue (0.75, juce::sendNotificationSync);
     EXPECT_EQ (valueText(), "PUNCH: 50.0 %");
 }
 
@@ -261,7 +268,7 @@ TEST_F (EditorTextTest, EnteringAControlShowsItsHelpAndValue)
     {
         SCOPED_TRACE (c.name);
         pointAt (background);
-        pointAt (centreOf (c.control (*editor)));
+        pointAt (c.control);
         EXPECT_EQ (messageText(), c.message);
         EXPECT_EQ (valueText(), c.value);
     }
@@ -272,29 +279,29 @@ TEST_F (EditorTextTest, HoverTextsFollowTheParameters)
     setParameter ("enablePuncher2Param", 1.0f);
     setParameter ("x2", 1.0f);
     setParameter ("driveParam", 0.5f);
-    auto& e = openInWindow();
+    openInWindow();
 
-    pointAt (centreOf (*e.enablePuncher2Button));
+    pointAt ("enablePuncher2Button");
     EXPECT_EQ (valueText(), "Alt Morph : On");
 
     // The drive knob tells its gain, not its x2 state.
-    pointAt (centreOf (*e.driveSlider));
+    pointAt ("driveSlider");
     EXPECT_EQ (valueText(), "GAIN: 50.0 %");
 }
 
 TEST_F (EditorTextTest, TheBackgroundAndDisabledControlsShowNothing)
 {
     setParameter ("bypassDriveParam", 1.0f);
-    auto& e = openInWindow();
-    ASSERT_FALSE (e.morphSlider->isEnabled());
+    openInWindow();
+    ASSERT_FALSE (control ("morphSlider").isEnabled());
 
-    pointAt (centreOf (*e.punchSlider));
+    pointAt (punch);
     ASSERT_NE (messageText(), "");
-    pointAt (centreOf (*e.morphSlider));
+    pointAt ("morphSlider");
     EXPECT_EQ (messageText(), "");
     EXPECT_EQ (valueText(), "");
 
-    pointAt (centreOf (*e.punchSlider));
+    pointAt (punch);
     pointAt (background);
     EXPECT_EQ (messageText(), "");
     EXPECT_EQ (valueText(), "");
@@ -302,29 +309,29 @@ TEST_F (EditorTextTest, TheBackgroundAndDisabledControlsShowNothing)
 
 TEST_F (EditorTextTest, ClickingAToggleButtonShowsItsNewState)
 {
-    auto& e = openInWindow();
+    openInWindow();
 
     for (const auto& c : clickCases)
     {
         SCOPED_TRACE (c.name);
-        click (c.button (e));
+        click (c.button);
         EXPECT_EQ (valueText(), c.onText);
-        click (c.button (e));
+        click (c.button);
         EXPECT_EQ (valueText(), c.offText);
     }
 }
 
 TEST_F (EditorTextTest, CtrlClickOnTheDriveKnobTellsTheDriveCircuits)
 {
-    auto& e = openInWindow();
+    openInWindow();
 
-    click (*e.driveSlider, ctrl);
+    click ("driveSlider", ctrl);
     EXPECT_EQ (valueText(), "x2 drive plus filter");
-    click (*e.driveSlider, ctrl);
+    click ("driveSlider", ctrl);
     EXPECT_EQ (valueText(), "x1 drive, filter disabled");
 
     setParameter ("driveModelParam", 1.0f);
-    click (*e.driveSlider, ctrl);
+    click ("driveSlider", ctrl);
     EXPECT_EQ (valueText(), "x2 drive plus filter");
 }
 
@@ -332,12 +339,12 @@ TEST_F (EditorTextTest, DriveKnobTellsNothingWhenTheTransistorCircuitIsBypassed)
 {
     setParameter ("bypassDriveParam", 1.0f);
     auto& e = openInWindow();
-    pointAt (centreOf (*e.driveSlider));
+    pointAt ("driveSlider");
     e.valueDisplay->setText ("before");
 
     // Nothing switches, so no message comes; told anyway, the editor writes nothing.
-    click (*e.driveSlider, ctrl);
-    e.changeListenerCallback (e.driveSlider.get());
+    click ("driveSlider", ctrl);
+    control<ToggleParameterSlider> ("driveSlider").sendSynchronousChangeMessage();
     EXPECT_EQ (valueText(), "before");
 }
 
@@ -353,8 +360,7 @@ TEST_F (EditorTextTest, EveryValueTextFitsTheValueDisplay)
         for (const auto normalised : { 0.0f, 0.0001f, 0.5f, 0.9999f, 1.0f })
         {
             SCOPED_TRACE (juce::String (knob.parameterID) + " at " + juce::String (normalised));
-            parameter (knob.parameterID).setValueNotifyingHost (normalised);
-            e.sliderValueChanged (&knob.slider (e));
+            moveKnob (knob.slider, knob.parameterID, normalised);
             expectShownWhole (*e.valueDisplay);
         }
     }
@@ -370,17 +376,17 @@ TEST_F (EditorTextTest, EveryOnOffTextFitsTheValueDisplay)
 
         for (int turn = 0; turn < 2; ++turn)
         {
-            click (c.button (e));
+            click (c.button);
             expectShownWhole (*e.valueDisplay);
             pointAt (background);
-            pointAt (centreOf (c.button (e)));
+            pointAt (c.button);
             expectShownWhole (*e.valueDisplay);
         }
     }
 
     for (int turn = 0; turn < 2; ++turn)
     {
-        click (*e.driveSlider, ctrl);
+        click ("driveSlider", ctrl);
         expectShownWhole (*e.valueDisplay);
     }
 }
@@ -389,11 +395,11 @@ TEST_F (EditorTextTest, EveryHelpTextAndPresetMessageFitsTheMessageDisplay)
 {
     auto& e = openInWindow();
 
-    for (auto* control : e.getChildren())
+    for (auto* shown : ControlLookup::all (e))
     {
-        SCOPED_TRACE (control->getName());
+        SCOPED_TRACE (shown->getComponentID());
         pointAt (background);
-        pointAt (centreOf (*control));
+        pointAt (ControlLookup::boundsIn (e, *shown).getCentre().toFloat());
         expectShownWhole (*e.messageDisplay);
         expectShownWhole (*e.valueDisplay);
     }

@@ -3,75 +3,60 @@
 // processor's preset messages.
 
 #include "EditorTest.h"
+#include "editor/EmbeddedResources.h"
+#include "editor/VelkaronLookAndFeel.h"
 #include "support/ChangeRecorder.h"
 #include "support/HeadlessWindow.h"
 #include "support/SimulatedDisplay.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <vector>
 
 namespace
 {
 using Editor = VelkaronAudioProcessorEditor;
-using ControlOf = std::function<juce::Component& (Editor&)>;
 
 struct PlacedControl
 {
     const char* name;
-    ControlOf control;
     juce::Rectangle<int> bounds;
 };
 
 // The scene's places, the two fixed ones around the centre, and the bottom row, whose
 // grid rectangle reaches 10 px beyond the window.
 const PlacedControl placedControls[] = {
-    { "punchSlider", [] (Editor& e) -> juce::Component& { return *e.punchSlider; }, { 36, 117, 60, 60 } },
-    { "bodySlider", [] (Editor& e) -> juce::Component& { return *e.bodySlider; }, { 114, 154, 60, 60 } },
-    { "transientShaperSpeedSlider", [] (Editor& e) -> juce::Component& { return *e.transientShaperSpeedSlider; },
-      { 28, 201, 44, 44 } },
-    { "transientShaperCharacterSlider",
-      [] (Editor& e) -> juce::Component& { return *e.transientShaperCharacterSlider; }, { 104, 238, 44, 44 } },
-    { "sideChainExtButton", [] (Editor& e) -> juce::Component& { return *e.sideChainExtButton; }, { 84, 196, 22, 22 } },
-    { "driveFilterCutSlider", [] (Editor& e) -> juce::Component& { return *e.driveFilterCutSlider; },
-      { 244, 58, 44, 44 } },
-    { "driveFilterResSlider", [] (Editor& e) -> juce::Component& { return *e.driveFilterResSlider; },
-      { 318, 53, 44, 44 } },
-    { "driveFilterMixSlider", [] (Editor& e) -> juce::Component& { return *e.driveFilterMixSlider; },
-      { 270, 123, 44, 44 } },
-    { "boostFreqSlider", [] (Editor& e) -> juce::Component& { return *e.boostFreqSlider; }, { 241, 270, 60, 60 } },
-    { "boostAmountSlider", [] (Editor& e) -> juce::Component& { return *e.boostAmountSlider; }, { 316, 322, 44, 44 } },
-    { "driveModAmountSlider", [] (Editor& e) -> juce::Component& { return *e.driveModAmountSlider; },
-      { 389, 30, 60, 60 } },
-    { "bypassDriveButton", [] (Editor& e) -> juce::Component& { return *e.bypassDriveButton; }, { 288, 14, 22, 22 } },
-    { "morphModAmountSlider", [] (Editor& e) -> juce::Component& { return *e.morphModAmountSlider; },
-      { 478, 53, 44, 44 } },
-    { "morphSlider", [] (Editor& e) -> juce::Component& { return *e.morphSlider; }, { 537, 91, 60, 60 } },
-    { "enablePuncher2Button", [] (Editor& e) -> juce::Component& { return *e.enablePuncher2Button; },
-      { 540, 56, 22, 22 } },
-    { "biasModAmountSlider", [] (Editor& e) -> juce::Component& { return *e.biasModAmountSlider; },
-      { 478, 322, 44, 44 } },
-    { "biasSlider", [] (Editor& e) -> juce::Component& { return *e.biasSlider; }, { 537, 270, 60, 60 } },
-    { "toneFilterCutSlider", [] (Editor& e) -> juce::Component& { return *e.toneFilterCutSlider; },
-      { 702, 64, 60, 60 } },
-    { "toneFilterResSlider", [] (Editor& e) -> juce::Component& { return *e.toneFilterResSlider; },
-      { 764, 112, 44, 44 } },
-    { "toneFilterMixSlider", [] (Editor& e) -> juce::Component& { return *e.toneFilterMixSlider; },
-      { 680, 132, 44, 44 } },
-    { "toneFilterCutModSlider", [] (Editor& e) -> juce::Component& { return *e.toneFilterCutModSlider; },
-      { 735, 174, 44, 44 } },
-    { "toneFilterOnOffButton", [] (Editor& e) -> juce::Component& { return *e.toneFilterOnOffButton; },
-      { 656, 24, 22, 22 } },
-    { "feedbackSlider", [] (Editor& e) -> juce::Component& { return *e.feedbackSlider; }, { 659, 277, 44, 44 } },
-    { "mixSlider", [] (Editor& e) -> juce::Component& { return *e.mixSlider; }, { 680, 350, 44, 44 } },
-    { "volumeSlider", [] (Editor& e) -> juce::Component& { return *e.volumeSlider; }, { 738, 301, 60, 60 } },
-    { "driveSlider", [] (Editor& e) -> juce::Component& { return *e.driveSlider; }, { 298, 85, 240, 240 } },
-    { "driveModelSlider", [] (Editor& e) -> juce::Component& { return *e.driveModelSlider; }, { 388, 378, 60, 20 } },
-    { "valueDisplay", [] (Editor& e) -> juce::Component& { return *e.valueDisplay; }, { 5, 415, 142, 30 } },
-    { "messageDisplay", [] (Editor& e) -> juce::Component& { return *e.messageDisplay; }, { 152, 415, 531, 30 } },
-    { "presetBrowser", [] (Editor& e) -> juce::Component& { return *e.presetBrowser; }, { 688, 415, 158, 30 } },
-    { "aboutButton", [] (Editor& e) -> juce::Component& { return *e.aboutButton; }, { 809, 13, 22, 22 } },
+    { "punchSlider", { 36, 117, 60, 60 } },
+    { "bodySlider", { 114, 154, 60, 60 } },
+    { "transientShaperSpeedSlider", { 28, 201, 44, 44 } },
+    { "transientShaperCharacterSlider", { 104, 238, 44, 44 } },
+    { "sideChainExtButton", { 84, 196, 22, 22 } },
+    { "driveFilterCutSlider", { 244, 58, 44, 44 } },
+    { "driveFilterResSlider", { 318, 53, 44, 44 } },
+    { "driveFilterMixSlider", { 270, 123, 44, 44 } },
+    { "boostFreqSlider", { 241, 270, 60, 60 } },
+    { "boostAmountSlider", { 316, 322, 44, 44 } },
+    { "driveModAmountSlider", { 389, 30, 60, 60 } },
+    { "bypassDriveButton", { 288, 14, 22, 22 } },
+    { "morphModAmountSlider", { 478, 53, 44, 44 } },
+    { "morphSlider", { 537, 91, 60, 60 } },
+    { "enablePuncher2Button", { 540, 56, 22, 22 } },
+    { "biasModAmountSlider", { 478, 322, 44, 44 } },
+    { "biasSlider", { 537, 270, 60, 60 } },
+    { "toneFilterCutSlider", { 702, 64, 60, 60 } },
+    { "toneFilterResSlider", { 764, 112, 44, 44 } },
+    { "toneFilterMixSlider", { 680, 132, 44, 44 } },
+    { "toneFilterCutModSlider", { 735, 174, 44, 44 } },
+    { "toneFilterOnOffButton", { 656, 24, 22, 22 } },
+    { "feedbackSlider", { 659, 277, 44, 44 } },
+    { "mixSlider", { 680, 350, 44, 44 } },
+    { "volumeSlider", { 738, 301, 60, 60 } },
+    { "driveSlider", { 298, 85, 240, 240 } },
+    { "driveModelSlider", { 388, 378, 60, 20 } },
+    { "valueDisplay", { 5, 415, 142, 30 } },
+    { "messageDisplay", { 152, 415, 531, 30 } },
+    { "presetBrowser", { 688, 415, 158, 30 } },
+    { "showAboutButton", { 809, 13, 22, 22 } },
 };
 
 // Which of the controls that depend on the drive model, x2 and the bypass are enabled.
@@ -119,27 +104,26 @@ const EnablementCase enablementCases[] = {
     { true, true, true, { true, false, false, false }, { true, true, false, false }, { true, false, false, true } },
 };
 
-Enablement enablementOf (const Editor& editor)
+Enablement enablementOf (Editor& editor)
 {
-    const auto allEnabled = [] (std::initializer_list<const juce::Component*> controls)
+    const auto allEnabled = [&editor] (std::initializer_list<const char*> controls)
     {
-        const auto enabled = controls.begin()[0]->isEnabled();
+        const auto enabled = ControlLookup::get (editor, *controls.begin()).isEnabled();
         for (auto* control : controls)
-            EXPECT_EQ (control->isEnabled(), enabled) << "controls of one section disagree";
+            EXPECT_EQ (ControlLookup::get (editor, control).isEnabled(), enabled) << "controls of one section disagree";
         return enabled;
     };
 
-    return { allEnabled ({ editor.driveFilterCutSlider.get(), editor.driveFilterResSlider.get(),
-                           editor.driveFilterMixSlider.get() }),
-             allEnabled ({ editor.morphSlider.get(), editor.morphModAmountSlider.get() }),
-             editor.enablePuncher2Button->isEnabled(), editor.bypassDriveButton->isEnabled() };
+    return { allEnabled ({ "driveFilterCutSlider", "driveFilterResSlider", "driveFilterMixSlider" }),
+             allEnabled ({ "morphSlider", "morphModAmountSlider" }),
+             ControlLookup::get (editor, "enablePuncher2Button").isEnabled(),
+             ControlLookup::get (editor, "bypassDriveButton").isEnabled() };
 }
 
-void paint (Editor& editor)
+// The whole window, painted as on screen.
+juce::Image paint (Editor& editor)
 {
-    juce::Image image (juce::Image::ARGB, editor.getWidth(), editor.getHeight(), true);
-    juce::Graphics g (image);
-    editor.paint (g);
+    return editor.createComponentSnapshot (editor.getLocalBounds(), true, 1.0f);
 }
 } // namespace
 
@@ -154,10 +138,9 @@ TEST_F (EditorWindowTest, ControlsSitWhereTheSceneAndTheFixedPlacesPutThem)
 
     for (const auto& placed : placedControls)
     {
-        auto& control = placed.control (e);
-        EXPECT_EQ (control.getBounds(), placed.bounds) << placed.name;
-        EXPECT_EQ (control.getParentComponent(), &e) << placed.name;
-        EXPECT_TRUE (control.isVisible()) << placed.name;
+        auto& placedControl = control (placed.name);
+        EXPECT_EQ (ControlLookup::boundsIn (e, placedControl), placed.bounds) << placed.name;
+        EXPECT_TRUE (ControlLookup::isShownIn (e, placedControl)) << placed.name;
     }
 }
 
@@ -165,14 +148,15 @@ TEST_F (EditorWindowTest, AttachedKnobsOpenWithTheirParametersValueAndRange)
 {
     setParameter ("boostFreqParam", 1000.0f);
     setParameter ("volumeParam", 0.5f);
-    auto& e = openEditor();
+    openEditor();
+    auto& boostFreq = slider ("boostFreqSlider");
 
-    EXPECT_EQ (e.boostFreqSlider->getMinimum(), 60.0);
-    EXPECT_EQ (e.boostFreqSlider->getMaximum(), 12000.0);
-    EXPECT_NEAR (e.boostFreqSlider->getValue(), 1000.0, 0.01);
-    EXPECT_NEAR (e.boostFreqSlider->valueToProportionOfLength (1000.0), parameter ("boostFreqParam").getValue(), 1e-6);
-    EXPECT_NEAR (e.volumeSlider->getValue(), 0.5, 1e-6);
-    EXPECT_EQ (e.driveModelSlider->getInterval(), 1.0);
+    EXPECT_EQ (boostFreq.getMinimum(), 60.0);
+    EXPECT_EQ (boostFreq.getMaximum(), 12000.0);
+    EXPECT_NEAR (boostFreq.getValue(), 1000.0, 0.01);
+    EXPECT_NEAR (boostFreq.valueToProportionOfLength (1000.0), parameter ("boostFreqParam").getValue(), 1e-6);
+    EXPECT_NEAR (slider ("volumeSlider").getValue(), 0.5, 1e-6);
+    EXPECT_EQ (slider ("driveModelSlider").getInterval(), 1.0);
 }
 
 TEST_F (EditorWindowTest, AFreshEditorShowsEmptyDisplaysAlsoOnceItsControlsHaveCaughtUp)
@@ -189,9 +173,9 @@ TEST_F (EditorWindowTest, AFreshEditorShowsEmptyDisplaysAlsoOnceItsControlsHaveC
     juce::MessageManager::getInstance()->runDispatchLoopUntil (300);
     EXPECT_EQ (valueText(), "");
     EXPECT_EQ (messageText(), "");
-    EXPECT_NEAR (e.driveSlider->getValue(), parameter ("driveParam").getValue(), 1e-6);
-    EXPECT_EQ (e.driveModelSlider->getValue(), 1.0);
-    EXPECT_FALSE (e.bypassDriveButton->isEnabled()) << "no bypass in the Tube circuit";
+    EXPECT_NEAR (slider ("driveSlider").getValue(), parameter ("driveParam").getValue(), 1e-6);
+    EXPECT_EQ (slider ("driveModelSlider").getValue(), 1.0);
+    EXPECT_FALSE (control ("bypassDriveButton").isEnabled()) << "no bypass in the Tube circuit";
 }
 
 TEST_F (EditorWindowTest, EnablementFollowsModelBypassAndX2)
@@ -240,48 +224,59 @@ TEST_F (EditorWindowTest, TheWholeWindowRepaintsWhenTheHostSwitchesTheCircuit)
 
     // The paint that follows sets the sections' controls: without x2 the Tube circuit has no
     // drive filter.
-    ASSERT_TRUE (e.driveFilterCutSlider->isEnabled());
+    ASSERT_TRUE (control ("driveFilterCutSlider").isEnabled());
     paint (e);
-    EXPECT_FALSE (e.driveFilterCutSlider->isEnabled());
+    EXPECT_FALSE (control ("driveFilterCutSlider").isEnabled());
 }
 
 TEST_F (EditorWindowTest, AboutButtonShowsAndHidesTheAboutScreenBelowItself)
 {
     auto& e = openEditor();
     HeadlessWindow window (e);
-    const auto aboutButtonCentre = e.aboutButton->getBounds().getCentre().toFloat();
+    auto& aboutButton = control ("showAboutButton");
+    const auto aboutButtonCentre = ControlLookup::boundsIn (e, aboutButton).getCentre().toFloat();
 
-    EXPECT_EQ (e.aboutScene->getParentComponent(), nullptr) << "the about screen is a child only once shown";
+    EXPECT_EQ (ControlLookup::find (e, "aboutScene"), nullptr) << "the about screen is a child only once shown";
 
     window.click (aboutButtonCentre);
     deliverPendingMessages();
-    ASSERT_EQ (e.aboutScene->getParentComponent(), &e);
-    EXPECT_TRUE (e.aboutScene->isVisible());
-    EXPECT_EQ (e.aboutScene->getBounds(), e.getBounds());
-    EXPECT_GT (e.getIndexOfChildComponent (e.aboutButton.get()), e.getIndexOfChildComponent (e.aboutScene.get()));
+    auto& aboutScene = control<AboutScene> ("aboutScene");
+    ASSERT_EQ (aboutScene.getParentComponent(), &e);
+    EXPECT_TRUE (aboutScene.isVisible());
+    EXPECT_EQ (aboutScene.getBounds(), e.getBounds());
+    ASSERT_EQ (aboutButton.getParentComponent(), &e);
+    EXPECT_GT (e.getIndexOfChildComponent (&aboutButton), e.getIndexOfChildComponent (&aboutScene));
 
     // The button above the screen closes it again.
     window.click (aboutButtonCentre);
     deliverPendingMessages();
-    EXPECT_FALSE (e.aboutScene->isVisible());
+    EXPECT_FALSE (aboutScene.isVisible());
 
     window.click (aboutButtonCentre);
     deliverPendingMessages();
-    EXPECT_TRUE (e.aboutScene->isVisible());
-    EXPECT_EQ (e.aboutScene->getBounds(), e.getBounds());
+    EXPECT_TRUE (aboutScene.isVisible());
+    EXPECT_EQ (aboutScene.getBounds(), e.getBounds());
 }
 
 TEST_F (EditorWindowTest, TheEditorsLookAndFeelIsTheDefaultOnlyWhileItLives)
 {
-    auto& first = openEditor();
-    EXPECT_EQ (&juce::LookAndFeel::getDefaultLookAndFeel(), &first.knobLookAndFeels.velkaronLookAndFeel);
+    // The editor's main look-and-feel, which also draws the volume knob.
+    const auto isTheDefault = [this]
+    {
+        auto& defaultLookAndFeel = juce::LookAndFeel::getDefaultLookAndFeel();
+        return dynamic_cast<VelkaronLookAndFeel*> (&defaultLookAndFeel) != nullptr
+               && &control ("volumeSlider").getLookAndFeel() == &defaultLookAndFeel;
+    };
+
+    openEditor();
+    EXPECT_TRUE (isTheDefault());
 
     editor.reset();
     auto& framework = juce::LookAndFeel::getDefaultLookAndFeel();
     EXPECT_EQ (dynamic_cast<VelkaronLookAndFeel*> (&framework), nullptr);
 
-    auto& second = openEditor();
-    EXPECT_EQ (&juce::LookAndFeel::getDefaultLookAndFeel(), &second.knobLookAndFeels.velkaronLookAndFeel);
+    openEditor();
+    EXPECT_TRUE (isTheDefault());
 }
 
 TEST_F (EditorWindowTest, PresetMessagesReachTheOpenEditorsMessageDisplay)
@@ -304,11 +299,10 @@ TEST_F (EditorWindowTest, ModelIconsShowTheChosenModelLit)
     auto& e = openEditor();
 
     // Every opaque pixel of the icon is in the picture at the icon's place.
-    const auto showsIcon = [&e] (juce::Point<int> corner, const juce::Image& icon)
+    const auto showsIcon = [&e] (juce::Point<int> corner, EmbeddedResources::Resource iconResource)
     {
-        juce::Image picture (juce::Image::ARGB, e.getWidth(), e.getHeight(), true);
-        juce::Graphics g (picture);
-        e.paint (g);
+        const auto icon = EmbeddedResources::loadImage (iconResource);
+        const auto picture = paint (e);
 
         int differing = 0;
         for (int y = 0; y < icon.getHeight(); ++y)
@@ -318,10 +312,10 @@ TEST_F (EditorWindowTest, ModelIconsShowTheChosenModelLit)
         return differing == 0;
     };
 
-    EXPECT_TRUE (showsIcon ({ 371, 375 }, e.transistorOnImage));
-    EXPECT_TRUE (showsIcon ({ 443, 375 }, e.tubeOffImage));
+    EXPECT_TRUE (showsIcon ({ 371, 375 }, EmbeddedResources::transistorOnImage()));
+    EXPECT_TRUE (showsIcon ({ 443, 375 }, EmbeddedResources::tubeOffImage()));
 
     setParameter ("driveModelParam", 1.0f);
-    EXPECT_TRUE (showsIcon ({ 371, 375 }, e.transistorOffImage));
-    EXPECT_TRUE (showsIcon ({ 443, 375 }, e.tubeOnImage));
+    EXPECT_TRUE (showsIcon ({ 371, 375 }, EmbeddedResources::transistorOffImage()));
+    EXPECT_TRUE (showsIcon ({ 443, 375 }, EmbeddedResources::tubeOnImage()));
 }

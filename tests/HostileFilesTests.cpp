@@ -4,6 +4,7 @@
 
 #include "EditorTest.h"
 #include "ParameterValues.h"
+#include "editor/PresetBrowser.h"
 #include "processor/PresetFile.h"
 #include "processor/SettingsFile.h"
 #include "support/ChangeRecorder.h"
@@ -150,7 +151,7 @@ TEST_F (HostileFilesTest, OnlyPresetsThatCanBeReadAreListed)
 
     timed ("opening the editor with unreadable presets", [this] { openEditor(); });
 
-    EXPECT_EQ (presetItems (*editor->presetBrowser->presetComboBox), juce::StringArray ({ "Good", "Loud", "Good", "Loud" }));
+    EXPECT_EQ (presetItems (*control<PresetBrowser> ("presetBrowser").presetComboBox), juce::StringArray ({ "Good", "Loud", "Good", "Loud" }));
 }
 
 TEST_F (HostileFilesTest, AFailedSaveKeepsThePresetAndWhatWasThereAndSaysSo)

@@ -64,6 +64,11 @@ void HeadlessWindow::send (juce::Point<float> position, juce::ModifierKeys keys,
                                  juce::MouseInputSource::defaultOrientation, eventTime);
 }
 
+void HeadlessWindow::moveTo (juce::Point<float> position)
+{
+    send (position, {}, noButton);
+}
+
 void HeadlessWindow::press (juce::Point<float> position, juce::ModifierKeys keys)
 {
     if (! buttonHeld)

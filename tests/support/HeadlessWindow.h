@@ -12,6 +12,9 @@ public:
     explicit HeadlessWindow (juce::Component& widget);
     ~HeadlessWindow() override;
 
+    // The pointer moves there with no button held: it enters what lies there.
+    void moveTo (juce::Point<float> position);
+
     void press (juce::Point<float> position, juce::ModifierKeys keys = {});
     void dragTo (juce::Point<float> position, juce::ModifierKeys keys = {});
     void release();

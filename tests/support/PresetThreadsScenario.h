@@ -1,8 +1,10 @@
 #pragma once
 
+#include "editor/PresetBrowser.h"
 #include "editor/VelkaronAudioProcessorEditor.h"
 #include "processor/VelkaronAudioProcessor.h"
 #include "support/ChangeRecorder.h"
+#include "support/ControlLookup.h"
 
 #include <atomic>
 #include <memory>
@@ -41,7 +43,7 @@ inline void runPresetThreadsScenario (VelkaronAudioProcessor& processor, const j
         editor.runPresetSaveDialog = [&presetFolder] (juce::FileChooser&)
         { return juce::URL (presetFolder.getChildFile ("From The Editor.xml")); };
 
-        auto& browser = *editor.presetBrowser;
+        auto& browser = ControlLookup::get<PresetBrowser> (editor, "presetBrowser");
         for (const auto id : { PresetBrowser::firstPresetId, PresetBrowser::firstPresetId + 1,
                                PresetBrowser::savePresetAsId, PresetBrowser::initId })
         {

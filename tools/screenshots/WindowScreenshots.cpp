@@ -1,7 +1,8 @@
 #include "WindowScreenshots.h"
 
-#include "editor/VelkaronAudioProcessorEditor.h"
 #include "processor/VelkaronAudioProcessor.h"
+#include "support/ControlLookup.h"
+#include "support/HeadlessWindow.h"
 #include "support/SimulatedDisplay.h"
 
 #include <memory>
@@ -24,43 +25,22 @@ void setParameter (VelkaronAudioProcessor& processor, const juce::String& parame
     parameter->setValueNotifyingHost (parameter->convertTo0to1 (value));
 }
 
-// The pointer enters a control, as the window system tells the editor.
-void hover (juce::Component& editor, juce::Component& control)
+juce::Point<float> centreOf (juce::Component& window, const char* controlID)
 {
-    const auto now = juce::Time::getCurrentTime();
-    const juce::MouseEvent entering (juce::Desktop::getInstance().getMainMouseSource(), {}, {},
-                                     juce::MouseInputSource::defaultPressure,
-                                     juce::MouseInputSource::defaultOrientation,
-                                     juce::MouseInputSource::defaultRotation, juce::MouseInputSource::defaultTiltX,
-                                     juce::MouseInputSource::defaultTiltY, &control, &control, now, {}, now, 0, false);
-    editor.mouseEnter (entering);
+    return ControlLookup::boundsIn (window, ControlLookup::get (window, controlID)).getCentre().toFloat();
 }
-
-using ControlOf = std::function<juce::Component& (VelkaronAudioProcessorEditor&)>;
 
 // Controls with the longest value, on/off and help texts, one per state in the order of
 // circuitStates; the bypass and Alt. buttons are disabled under Tube, so its list has others
 // in their place (and Alt. is taken in a Transistor state that does not bypass).
-const ControlOf transistorControls[] = {
-    [] (VelkaronAudioProcessorEditor& e) -> juce::Component& { return *e.sideChainExtButton; },
-    [] (VelkaronAudioProcessorEditor& e) -> juce::Component& { return *e.enablePuncher2Button; },
-    [] (VelkaronAudioProcessorEditor& e) -> juce::Component& { return *e.toneFilterOnOffButton; },
-    [] (VelkaronAudioProcessorEditor& e) -> juce::Component& { return *e.driveModelSlider; },
-    [] (VelkaronAudioProcessorEditor& e) -> juce::Component& { return *e.driveSlider; },
-    [] (VelkaronAudioProcessorEditor& e) -> juce::Component& { return *e.transientShaperCharacterSlider; },
-    [] (VelkaronAudioProcessorEditor& e) -> juce::Component& { return *e.toneFilterCutSlider; },
-    [] (VelkaronAudioProcessorEditor& e) -> juce::Component& { return *e.bypassDriveButton; },
+const char* const transistorControls[] = {
+    "sideChainExtButton", "enablePuncher2Button",           "toneFilterOnOffButton", "driveModelSlider",
+    "driveSlider",        "transientShaperCharacterSlider", "toneFilterCutSlider",   "bypassDriveButton",
 };
 
-const ControlOf tubeControls[] = {
-    [] (VelkaronAudioProcessorEditor& e) -> juce::Component& { return *e.driveModAmountSlider; },
-    [] (VelkaronAudioProcessorEditor& e) -> juce::Component& { return *e.punchSlider; },
-    [] (VelkaronAudioProcessorEditor& e) -> juce::Component& { return *e.toneFilterOnOffButton; },
-    [] (VelkaronAudioProcessorEditor& e) -> juce::Component& { return *e.driveModelSlider; },
-    [] (VelkaronAudioProcessorEditor& e) -> juce::Component& { return *e.driveSlider; },
-    [] (VelkaronAudioProcessorEditor& e) -> juce::Component& { return *e.mixSlider; },
-    [] (VelkaronAudioProcessorEditor& e) -> juce::Component& { return *e.boostFreqSlider; },
-    [] (VelkaronAudioProcessorEditor& e) -> juce::Component& { return *e.volumeSlider; },
+const char* const tubeControls[] = {
+    "driveModAmountSlider", "punchSlider", "toneFilterOnOffButton", "driveModelSlider",
+    "driveSlider",          "mixSlider",   "boostFreqSlider",       "volumeSlider",
 };
 } // namespace
 
@@ -78,7 +58,11 @@ bool WindowScreenshots::renderAll()
     for (const auto& state : circuitStates())
         render (state);
 
-    render ({ "about", {}, [] (Editor& editor) { editor.buttonClicked (editor.aboutButton.get()); } });
+    render ({ "about", {}, [] (HeadlessWindow& window)
+              {
+                  window.click (centreOf (window, "showAboutButton"));
+                  juce::MessageManager::getInstance()->runDispatchLoopUntil (settleMilliseconds);
+              } });
     return allWritten;
 }
 
@@ -109,14 +93,15 @@ std::vector<WindowScreenshots::State> WindowScreenshots::circuitStates()
                         { "volumeParam", 0.0001f },
                     };
 
-                    const auto& control = (tube ? tubeControls : transistorControls)[states.size() % 8];
+                    const auto* control = (tube ? tubeControls : transistorControls)[states.size() % 8];
                     const bool tellDriveCircuit = states.size() % 8 == 4; // as after a Ctrl-click
 
-                    states.push_back ({ name, parameters, [control, tellDriveCircuit] (Editor& editor)
+                    states.push_back ({ name, parameters, [control, tellDriveCircuit] (HeadlessWindow& window)
                                         {
-                                            hover (editor, control (editor));
+                                            window.moveTo (centreOf (window, control));
                                             if (tellDriveCircuit)
-                                                editor.changeListenerCallback (editor.driveSlider.get());
+                                                ControlLookup::get<juce::ChangeBroadcaster> (window, "driveSlider")
+                                                    .sendSynchronousChangeMessage();
                                         } });
                 }
 
@@ -133,19 +118,19 @@ void WindowScreenshots::render (const State& state)
     for (const auto& [parameterID, value] : state.parameters)
         setParameter (processor, parameterID, value);
 
-    const std::unique_ptr<juce::AudioProcessorEditor> window (processor.createEditorIfNeeded());
-    auto& editor = dynamic_cast<VelkaronAudioProcessorEditor&> (*window);
+    const std::unique_ptr<juce::AudioProcessorEditor> editor (processor.createEditorIfNeeded());
+    HeadlessWindow window (*editor);
 
     // As a user first sees it: after the controls have told their first values.
     juce::MessageManager::getInstance()->runDispatchLoopUntil (settleMilliseconds);
 
     if (state.interact)
-        state.interact (editor);
+        state.interact (window);
 
     for (const int scale : { 1, 2 })
     {
         const SimulatedDisplay display (scale);
-        write (editor.createComponentSnapshot (editor.getLocalBounds(), true, (float) scale),
+        write (editor->createComponentSnapshot (editor->getLocalBounds(), true, (float) scale),
                state.name + "@" + juce::String (scale) + "x.png");
     }
 }

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-class VelkaronAudioProcessorEditor;
+class HeadlessWindow;
 
 // Renders the whole plug-in window, built by the real processor and editor, into PNG files
 // at 1x and 2x (name@1x.png, name@2x.png): opened at the defaults, in every combination of
@@ -22,13 +22,11 @@ public:
     bool renderAll();
 
 private:
-    using Editor = VelkaronAudioProcessorEditor;
-
     struct State
     {
         juce::String name;
         std::vector<std::pair<juce::String, float>> parameters; // ID and value in the parameter's own units
-        std::function<void (Editor&)> interact;                  // what the user does once the window is open
+        std::function<void (HeadlessWindow&)> interact;          // what the user does once the window is open
     };
 
     static std::vector<State> circuitStates();
