@@ -57,7 +57,7 @@ protected:
         processor->setPresetURL (juce::URL (alpha));
         processor->presetIndex = alphaId;
         openEditor();
-        editor->runPresetSaveDialog = [this] (juce::FileChooser&)
+        editor->getStatusBar().runPresetSaveDialog = [this] (juce::FileChooser&)
         {
             ++dialogsShown;
             return dialogAnswer;
@@ -227,7 +227,7 @@ protected:
 TEST_F (ShippedPresetsTest, ACancelledSaveShowsTheLoadedDefaultPresetAgain)
 {
     auto& e = openEditor();
-    e.runPresetSaveDialog = [] (juce::FileChooser&) { return juce::URL(); };
+    e.getStatusBar().runPresetSaveDialog = [] (juce::FileChooser&) { return juce::URL(); };
     deliverPendingMessages();
     auto& browser = control<PresetBrowser> ("presetBrowser");
     auto& box = *browser.presetComboBox;

@@ -196,7 +196,8 @@ TEST (RingKnobDrawing, BipolarModulationRingStaysOnADisabledKnob)
     RingKnob knob (ringKnobs[5], 0.5, false);
     const auto ringRadius = 40.0f / 4.4f - 1.5f;
 
-    EXPECT_TRUE (PixelProbe::shows (PixelProbe (knob.slider).atAngle (knob.centre(), ringRadius, twelveOClock), Palette::accent));
+    EXPECT_TRUE (PixelProbe::shows (PixelProbe (knob.slider).atAngle (knob.centre(), ringRadius, twelveOClock),
+                                    Palette::accent));
 }
 
 TEST (RingKnobDrawing, ModulationArcRunsFromTheValueAndStopsAtTheTravelsEnds)
@@ -229,10 +230,12 @@ TEST (RingKnobDrawing, ModulationArcRunsFromTheValueAndStopsAtTheTravelsEnds)
 
         if (testCase.drawnAt >= 0.0f)
         {
-            EXPECT_TRUE (PixelProbe::shows (probe.atAngle (knob.centre(), modulationRadius, testCase.drawnAt), Palette::accent));
+            EXPECT_TRUE (
+                PixelProbe::shows (probe.atAngle (knob.centre(), modulationRadius, testCase.drawnAt), Palette::accent));
         }
 
-        EXPECT_FALSE (PixelProbe::shows (probe.atAngle (knob.centre(), modulationRadius, testCase.notDrawnAt), Palette::accent));
+        EXPECT_FALSE (
+            PixelProbe::shows (probe.atAngle (knob.centre(), modulationRadius, testCase.notDrawnAt), Palette::accent));
     }
 }
 

@@ -151,7 +151,8 @@ TEST_F (HostileFilesTest, OnlyPresetsThatCanBeReadAreListed)
 
     timed ("opening the editor with unreadable presets", [this] { openEditor(); });
 
-    EXPECT_EQ (presetItems (*control<PresetBrowser> ("presetBrowser").presetComboBox), juce::StringArray ({ "Good", "Loud", "Good", "Loud" }));
+    EXPECT_EQ (presetItems (*control<PresetBrowser> ("presetBrowser").presetComboBox),
+               juce::StringArray ({ "Good", "Loud", "Good", "Loud" }));
 }
 
 TEST_F (HostileFilesTest, AFailedSaveKeepsThePresetAndWhatWasThereAndSaysSo)

@@ -40,7 +40,7 @@ inline void runPresetThreadsScenario (VelkaronAudioProcessor& processor, const j
 
         std::unique_ptr<juce::AudioProcessorEditor> opened (processor.createEditorIfNeeded());
         auto& editor = dynamic_cast<VelkaronAudioProcessorEditor&> (*opened);
-        editor.runPresetSaveDialog = [&presetFolder] (juce::FileChooser&)
+        editor.getStatusBar().runPresetSaveDialog = [&presetFolder] (juce::FileChooser&)
         { return juce::URL (presetFolder.getChildFile ("From The Editor.xml")); };
 
         auto& browser = ControlLookup::get<PresetBrowser> (editor, "presetBrowser");

@@ -1,0 +1,36 @@
+#include "editor/DriveFilterSection.h"
+
+#include "editor/CircuitSwitches.h"
+#include "editor/Palette.h"
+#include "editor/SectionTitles.h"
+#include "processor/VelkaronAudioProcessor.h"
+
+DriveFilterSection::DriveFilterSection (const Context& context)
+    : EditorSection (context)
+{
+    using namespace ValueTexts;
+    auto& looks = lookAndFeels;
+
+    knobs = {
+        &addKnob ("driveFilterCutSlider", "driveFilterCutParam", looks.smallKnobLookAndFeel,
+                  cutoff (processor, *processor.driveFilterCutParam)),
+        &addKnob ("driveFilterResSlider", "driveFilterResParam", looks.smallKnobLookAndFeel, resonance()),
+        &addKnob ("driveFilterMixSlider", "driveFilterMixParam", looks.smallKnobLookAndFeel, percent ("MIX: ", "%")),
+    };
+}
+
+void DriveFilterSection::paintUnderControls (juce::Graphics& g)
+{
+    const bool inUse = CircuitSwitches::of (processor).driveFilterInUse();
+
+    for (auto* knob : knobs)
+        knob->setEnabled (inUse);
+
+    SectionTitles::useFont (g, 12.0f);
+    g.setColour (inUse ? Palette::lit : Palette::dim);
+    SectionTitles::draw (g, "FILTER", { 210, 43, 56, 18 });
+    g.setColour (inUse ? Palette::highlight : Palette::dim);
+    SectionTitles::draw (g, "FREQ", { 238, 108, 56, 18 });
+    SectionTitles::draw (g, "Q", { 312, 103, 56, 18 });
+    SectionTitles::draw (g, "MIX", { 263, 173, 56, 18 });
+}

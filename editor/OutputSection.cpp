@@ -1,0 +1,43 @@
+#include "editor/OutputSection.h"
+
+#include "editor/Palette.h"
+#include "editor/SectionTitles.h"
+#include "editor/ZorButton.h"
+#include "processor/VelkaronAudioProcessor.h"
+
+#include <cmath>
+
+OutputSection::OutputSection (const Context& context)
+    : EditorSection (context)
+{
+    using namespace ValueTexts;
+    const auto& p = processor;
+    auto& looks = lookAndFeels;
+
+    toneFilterCutKnob = &addKnob ("toneFilterCutSlider", "toneFilterCutParam", looks.sliderWithModLookAndFeel,
+                                  cutoff (p, *p.toneFilterCutParam));
+    addKnob ("toneFilterCutModSlider", "toneFilterCutModParam", looks.bipolarSmallKnobLookAndFeel,
+             [&p] (float) { return "MOD: " + number ((p.toneFilterCutModParam->get() - 0.5f) * 200.0f) + " %"; });
+    addKnob ("toneFilterResSlider", "toneFilterResParam", looks.smallKnobLookAndFeel, resonance());
+    addKnob ("toneFilterMixSlider", "toneFilterMixParam", looks.smallKnobLookAndFeel, percent ("MIX: ", "%"));
+    addToggle (std::make_unique<ZorButton> (p.toneFilterOnOffParam, "PF On/Off"), "toneFilterOnOffButton",
+               &looks.velkaronLookAndFeel, *p.toneFilterOnOffParam,
+               { "Post Filter : Enabled", "Post Filter : Disabled", "Post Filter : Enabled",
+                 "Post Filter : Disabled" });
+    addKnob ("feedbackSlider", "feedbackParam", looks.smallKnobLookAndFeel, percent ("FEED: ", " %"));
+    addKnob ("mixSlider", "mixParam", looks.smallKnobLookAndFeel, percent ("MIX: ", " %"));
+    addKnob ("volumeSlider", "volumeParam", looks.velkaronLookAndFeel,
+             [] (float v) { return "VOLUME: " + number (10.0f * std::log10 (v)) + " dB"; });
+}
+
+void OutputSection::showModulation (float toneFilterCut)
+{
+    toneFilterCutKnob->setModulationValue (toneFilterCut);
+}
+
+void OutputSection::paintUnderControls (juce::Graphics& g)
+{
+    SectionTitles::useFont (g, 12.0f);
+    g.setColour (Palette::lit);
+    SectionTitles::draw (g, "PF", { 661, 225, 56, 18 });
+}

@@ -1,0 +1,74 @@
+#include "editor/ShaperSection.h"
+
+#include "editor/CircuitSwitches.h"
+#include "editor/Palette.h"
+#include "editor/SectionTitles.h"
+#include "processor/VelkaronAudioProcessor.h"
+
+ShaperSection::ShaperSection (const Context& context)
+    : EditorSection (context)
+{
+    using namespace ValueTexts;
+    const auto& p = processor;
+    auto& looks = lookAndFeels;
+
+    morphKnob = &addKnob ("morphSlider", "morphParam", looks.sliderWithModLookAndFeel, percent ("AMOUNT: ", " %"));
+    altButton = &addToggle (std::make_unique<ZorButton> (p.enablePuncher2Param, ""), "enablePuncher2Button",
+                            &looks.velkaronLookAndFeel, *p.enablePuncher2Param,
+                            { "Alt Morph : On", "Alt Morph : Off", "Alt. Morph : On", "Alt. Morph : Off" });
+    morphModAmountKnob = &addKnob ("morphModAmountSlider", "morphModAmountParam", looks.bipolarSmallKnobLookAndFeel,
+                                   percent ("MOD: ", " %"));
+    biasKnob = &addKnob ("biasSlider", "biasParam", looks.sliderWithModLookAndFeel, percent ("AMOUNT: ", " %"));
+    addKnob ("biasModAmountSlider", "biasModAmountParam", looks.bipolarSmallKnobLookAndFeel, percent ("MOD: ", " %"));
+
+    // Construction only ever disables, by the bypass and the model alone; the first paint sets
+    // what the whole circuit asks.
+    const auto circuit = CircuitSwitches::of (p);
+
+    if (circuit.bypass)
+    {
+        morphKnob->setEnabled (false);
+        morphModAmountKnob->setEnabled (false);
+        altButton->setEnabled (false);
+    }
+
+    if (circuit.tube)
+        altButton->setEnabled (false);
+}
+
+void ShaperSection::enableFor (const CircuitSwitches& circuit)
+{
+    morphKnob->setEnabled (circuit.shaperInUse());
+    morphModAmountKnob->setEnabled (circuit.shaperInUse());
+    altButton->setEnabled (circuit.altInUse());
+}
+
+void ShaperSection::showModulation (float bias, float morph)
+{
+    biasKnob->setModulationValue (bias);
+    morphKnob->setModulationValue (morph);
+}
+
+void ShaperSection::paintUnderControls (juce::Graphics& g)
+{
+    const auto circuit = CircuitSwitches::of (processor);
+    const auto lit = Palette::lit;
+    const auto dim = Palette::dim;
+    const auto highlight = Palette::highlight;
+
+    SectionTitles::useFont (g, 12.0f);
+    g.setColour (lit);
+    SectionTitles::draw (g, circuit.tube ? "BIAS" : "ASYM", { 573, 359, 56, 18 });
+
+    enableFor (circuit);
+
+    g.setColour (circuit.shaperInUse() ? lit : dim);
+    SectionTitles::draw (g, "MORPH", { 573, 43, 56, 18 });
+    g.setColour (circuit.shaperInUse() ? highlight : dim);
+    SectionTitles::draw (g, "MOD", { 472, 103, 56, 18 });
+    SectionTitles::draw (g, "AMOUNT", { 539, 158, 56, 18 });
+
+    SectionTitles::useFont (g, 10.0f);
+    g.setColour (circuit.altInUse() ? highlight : dim);
+    SectionTitles::draw (g, "ALT", { 523, 38, 56, 18 });
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "editor/PresetBrowser.h"
+#include "editor/ZorDisplay.h"
+
+#include <JuceHeader.h>
+
+#include <functional>
+#include <memory>
+
+class VelkaronAudioProcessor;
+
+// The bottom row of the window: the value display, the message display and the preset
+// browser, whose choices it carries out through the processor's preset operations.
+class StatusBar : public juce::Component,
+                  private juce::ChangeListener
+{
+public:
+    // The displays are shared with the editor, which keeps them for the processor's messages.
+    StatusBar (VelkaronAudioProcessor& processor, std::shared_ptr<ZorDisplay> valueDisplay,
+               std::shared_ptr<ZorDisplay> messageDisplay);
+    ~StatusBar() override;
+
+    void paint (juce::Graphics& g) override;
+    void resized() override;
+
+    // The user-preset folder changed: the menu lists the new one.
+    void userPresetFolderChanged();
+
+    // Settings that cannot be kept, or user presets that live elsewhere for now, are said.
+    void showSettingsProblem();
+
+    // A fresh save dialog, starting in the user-preset folder the settings name now.
+    static std::unique_ptr<juce::FileChooser> createPresetSaveChooser();
+
+    // Runs the modal save dialog and returns the chosen file, empty when cancelled. Tests
+    // answer it in place of a user.
+    std::function<juce::URL (juce::FileChooser&)> runPresetSaveDialog;
+
+private:
+    void changeListenerCallback (juce::ChangeBroadcaster* source) override;
+
+    void savePresetAs();
+    void saveChosenPreset (const juce::URL& chosen);
+    void loadChosenPreset();
+    void initialisePreset();
+    void storeMenuPositionOfCurrentPreset();
+
+    VelkaronAudioProcessor& processor;
+    const std::shared_ptr<ZorDisplay> valueDisplay;
+    const std::shared_ptr<ZorDisplay> messageDisplay;
+    PresetBrowser presetBrowser;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (StatusBar)
+};
