@@ -18,11 +18,6 @@ MainKnobLookAndFeel::MainKnobLookAndFeel()
 
 MainKnobLookAndFeel::~MainKnobLookAndFeel() = default;
 
-bool MainKnobLookAndFeel::isOnHiDpiDisplay (const juce::Component& component) const
-{
-    return DisplayScale::isOnHiDpiDisplay (component);
-}
-
 MainKnobLookAndFeel::Face MainKnobLookAndFeel::faceFor (const juce::Slider& slider)
 {
     const auto* knob = dynamic_cast<const ToggleParameterSlider*> (&slider);

@@ -14,8 +14,6 @@ public:
     void drawRotarySlider (juce::Graphics& g, int x, int y, int width, int height, float sliderPosition,
                            float rotaryStartAngle, float rotaryEndAngle, juce::Slider& slider) override;
 
-    bool isOnHiDpiDisplay (const juce::Component& component) const;
-
 private:
     enum class Face
     {

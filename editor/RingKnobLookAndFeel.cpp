@@ -13,11 +13,6 @@ RingKnobLookAndFeel::RingKnobLookAndFeel (EmbeddedResources::Resource ring, Embe
 
 RingKnobLookAndFeel::~RingKnobLookAndFeel() = default;
 
-bool RingKnobLookAndFeel::isOnHiDpiDisplay (const juce::Component& component) const
-{
-    return DisplayScale::isOnHiDpiDisplay (component);
-}
-
 void RingKnobLookAndFeel::drawRotarySlider (juce::Graphics& g, int x, int y, int width, int height,
                                             float sliderPosition, float rotaryStartAngle, float rotaryEndAngle,
                                             juce::Slider& slider)

@@ -18,8 +18,6 @@ public:
     void drawRotarySlider (juce::Graphics& g, int x, int y, int width, int height, float sliderPosition,
                            float rotaryStartAngle, float rotaryEndAngle, juce::Slider& slider) override;
 
-    bool isOnHiDpiDisplay (const juce::Component& component) const;
-
 protected:
     struct RingKnobStyle
     {
