@@ -86,6 +86,11 @@ void EditorSection::resized()
     }
 }
 
+std::unique_ptr<juce::AccessibilityHandler> EditorSection::createAccessibilityHandler()
+{
+    return createIgnoredAccessibilityHandler (*this);
+}
+
 const EditorSection::Control* EditorSection::find (const juce::Component* component) const
 {
     for (const auto& control : controls)

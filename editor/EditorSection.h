@@ -45,6 +45,9 @@ public:
     // when the scene has no element for one.
     void resized() override;
 
+    // Only a layer of the window: assistive technology sees its controls as the window's.
+    std::unique_ptr<juce::AccessibilityHandler> createAccessibilityHandler() override;
+
 protected:
     // The on/off texts of a toggle button: when the pointer enters it, and after a click.
     struct ToggleTexts

@@ -54,6 +54,11 @@ void StatusBar::resized()
     row.performLayout ({ 5, 5, getWidth() + 5, getHeight() - 10 });
 }
 
+std::unique_ptr<juce::AccessibilityHandler> StatusBar::createAccessibilityHandler()
+{
+    return createIgnoredAccessibilityHandler (*this);
+}
+
 void StatusBar::userPresetFolderChanged()
 {
     presetBrowser.rebuildMenu();

@@ -24,6 +24,9 @@ public:
     void paint (juce::Graphics& g) override;
     void resized() override;
 
+    // Only a strip of the window: assistive technology sees its fields as the window's.
+    std::unique_ptr<juce::AccessibilityHandler> createAccessibilityHandler() override;
+
     // The user-preset folder changed: the menu lists the new one.
     void userPresetFolderChanged();
 
