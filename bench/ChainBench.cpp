@@ -17,6 +17,8 @@ const std::vector<Configuration> configurations {
     { "Tube", { { "driveModelParam", 1 }, { "driveParam", 0.6f } } },
     { "Tube x2", { { "driveModelParam", 1 }, { "driveParam", 0.6f }, { "x2", 1 } } },
     { "PF on, feedback 0.5", { { "driveParam", 0.6f }, { "toneFilterOnOffParam", 1 }, { "feedbackParam", 0.5f } } },
+    { "Tube x2, feedback 0.5",
+      { { "driveModelParam", 1 }, { "driveParam", 0.6f }, { "x2", 1 }, { "feedbackParam", 0.5f } } },
 };
 
 // Seconds of stereo 44.1 kHz audio processed per second of one core, in 512-sample blocks of
@@ -70,4 +72,4 @@ void realTimeFactor (benchmark::State& state)
 }
 } // namespace
 
-BENCHMARK (realTimeFactor)->ArgsProduct ({ { 0, 1, 2, 3, 4, 5 }, { 4, 8 } })->Unit (benchmark::kMicrosecond);
+BENCHMARK (realTimeFactor)->ArgsProduct ({ { 0, 1, 2, 3, 4, 5, 6 }, { 4, 8 } })->Unit (benchmark::kMicrosecond);
