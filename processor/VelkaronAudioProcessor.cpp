@@ -1,5 +1,8 @@
 #include "processor/VelkaronAudioProcessor.h"
 
+#include "processor/dsp/StageMix.h"
+#include "processor/dsp/StereoFeedbackStage.h"
+
 #include <array>
 #include <cmath>
 
@@ -485,39 +488,24 @@ void VelkaronAudioProcessor::processSubBlock (const SubBlock& subBlock, const Mo
 void VelkaronAudioProcessor::saturateSubBlock (const SubBlock& subBlock, const ModulationDepths& depths)
 {
     const auto switches = readStageSwitches();
-    const auto route = driveRoute (switches);
+    const auto route = DriveRoute::of (switches);
     evaluateSubBlock (subBlock, depths, switches);
 
     auto stages = channelStages();
     // Without feedback no oversampled sample waits for the previous one's output, so the stage
     // runs step by step over the whole sub-block and its stateless steps vectorise.
     if (switches.feedback != 0.0f)
-        saturateSampleBySample (stages, subBlock, switches, route);
+        StereoFeedbackStage::run (stages[0], stages[subBlock.numChannels > 1 ? 1 : 0], subBlock.length,
+                                  oversamplingFactor, switches, route);
     else
         saturateInPasses (stages, subBlock, switches, route);
 }
 
-VelkaronAudioProcessor::StageSwitches VelkaronAudioProcessor::readStageSwitches() const
+StageSwitches VelkaronAudioProcessor::readStageSwitches() const
 {
     return { driveModelParam->get() != 0, x2Param->get(),          enablePuncher2Param->get(),
              bypassDriveParam->get(),     toneFilterOnOffParam->get(), feedbackParam->get(),
              driveFilterMixParam->get(),  toneFilterMixParam->get() };
-}
-
-VelkaronAudioProcessor::DriveRoute VelkaronAudioProcessor::driveRoute (const StageSwitches& switches)
-{
-    using Shaper = DriveShaper;
-    if (switches.tube)
-        return switches.x2 ? DriveRoute { Shaper::tubePair, DriveFilterUse::plain, Shaper::tubePairWithGain }
-                           : DriveRoute { Shaper::tubePairWithGain, DriveFilterUse::none, Shaper::none };
-
-    if (switches.bypassDrive)
-        return { Shaper::none, DriveFilterUse::driven, Shaper::none };
-
-    const auto finalShaper = switches.alternative ? Shaper::altShaperWithMakeUp : Shaper::sineFold;
-    if (! switches.x2)
-        return { finalShaper, DriveFilterUse::none, Shaper::none };
-    return { switches.alternative ? Shaper::altShaper : Shaper::sineFold, DriveFilterUse::plain, finalShaper };
 }
 
 void VelkaronAudioProcessor::evaluateSubBlock (const SubBlock& subBlock, const ModulationDepths& depths,
@@ -538,21 +526,6 @@ void VelkaronAudioProcessor::evaluateSubBlock (const SubBlock& subBlock, const M
     }
 }
 
-void VelkaronAudioProcessor::saturateSampleBySample (ChannelStages& stages, const SubBlock& subBlock,
-                                                     const StageSwitches& switches, const DriveRoute& route)
-{
-    runFilterPass (stages, subBlock,
-                   [&] (ChannelStage& stage, const StageCoefficients& coefficients)
-                   {
-                       if (route.filter != DriveFilterUse::none)
-                           tune (stage.driveFilter, coefficients.driveFilter);
-                       if (switches.toneFilterOn)
-                           tune (stage.toneFilter, coefficients.toneFilter);
-                   },
-                   [&] (ChannelStage& stage, float x, const StageCoefficients& coefficients)
-                   { return saturate (stage, x, coefficients, switches, route); });
-}
-
 void VelkaronAudioProcessor::saturateInPasses (ChannelStages& stages, const SubBlock& subBlock,
                                                const StageSwitches& switches, const DriveRoute& route)
 {
@@ -565,20 +538,20 @@ void VelkaronAudioProcessor::saturateInPasses (ChannelStages& stages, const SubB
     };
     const auto shapePass = [&] (DriveShaper shaper)
     {
-        forEachChannel ([&] (ChannelStage& stage)
+        forEachChannel ([&] (StageChannel& stage)
                         { shapeHeldSamples (shaper, stage.samples, stage.coefficients, subBlock.length, factor); });
     };
 
-    forEachChannel ([&] (ChannelStage& stage) { std::copy (stage.samples, stage.samples + count, stage.drySamples); });
+    forEachChannel ([&] (StageChannel& stage) { std::copy (stage.samples, stage.samples + count, stage.drySamples); });
     runFilterPass (stages, subBlock, leaveUntuned,
-                   [] (ChannelStage& stage, float x, const StageCoefficients&) { return stage.boost.processSample (x); });
+                   [] (StageChannel& stage, float x, const StageCoefficients&) { return stage.boost.processSample (x); });
 
     shapePass (route.first);
     runDriveFilterPass (stages, subBlock, switches, route);
     shapePass (route.second);
     runOutputFilterPass (stages, subBlock, switches);
 
-    forEachChannel ([&] (ChannelStage& stage)
+    forEachChannel ([&] (StageChannel& stage)
                     {
                         stage.feedbackSample = outputClip (stage.samples[count - 1]);
                         mixHeldSamples (stage, subBlock.length, factor);
@@ -589,16 +562,16 @@ void VelkaronAudioProcessor::runDriveFilterPass (ChannelStages& stages, const Su
                                                  const StageSwitches& switches, const DriveRoute& route) const
 {
     const float mix = switches.driveFilterMix;
-    const auto tuneDriveFilter = [] (ChannelStage& stage, const StageCoefficients& coefficients)
+    const auto tuneDriveFilter = [] (StageChannel& stage, const StageCoefficients& coefficients)
     { tune (stage.driveFilter, coefficients.driveFilter); };
 
     if (route.filter == DriveFilterUse::driven)
         runFilterPass (stages, subBlock, tuneDriveFilter,
-                       [mix] (ChannelStage& stage, float x, const StageCoefficients&)
+                       [mix] (StageChannel& stage, float x, const StageCoefficients&)
                        { return blend (x, stage.driveFilter.processSampleDriven (x), mix); });
     else if (route.filter == DriveFilterUse::plain)
         runFilterPass (stages, subBlock, tuneDriveFilter,
-                       [mix] (ChannelStage& stage, float x, const StageCoefficients&)
+                       [mix] (StageChannel& stage, float x, const StageCoefficients&)
                        { return blend (x, stage.driveFilter.processSample (x), mix); });
 }
 
@@ -608,15 +581,15 @@ void VelkaronAudioProcessor::runOutputFilterPass (ChannelStages& stages, const S
     if (! switches.toneFilterOn)
     {
         runFilterPass (stages, subBlock, leaveUntuned,
-                       [] (ChannelStage& stage, float x, const StageCoefficients&) { return stage.highPass.processSample (x); });
+                       [] (StageChannel& stage, float x, const StageCoefficients&) { return stage.highPass.processSample (x); });
         return;
     }
 
     const float mix = switches.toneFilterMix;
     runFilterPass (stages, subBlock,
-                   [] (ChannelStage& stage, const StageCoefficients& coefficients)
+                   [] (StageChannel& stage, const StageCoefficients& coefficients)
                    { tune (stage.toneFilter, coefficients.toneFilter); },
-                   [mix] (ChannelStage& stage, float x, const StageCoefficients&)
+                   [mix] (StageChannel& stage, float x, const StageCoefficients&)
                    {
                        const float highPassed = stage.highPass.processSample (x);
                        return blend (highPassed, stage.toneFilter.processSample (highPassed), mix);
@@ -643,7 +616,7 @@ void VelkaronAudioProcessor::runFilterPass (ChannelStages& stages, const SubBloc
     }
 }
 
-void VelkaronAudioProcessor::mixHeldSamples (ChannelStage& stage, int numInputSamples, int factor)
+void VelkaronAudioProcessor::mixHeldSamples (StageChannel& stage, int numInputSamples, int factor)
 {
     for (int inputSample = 0; inputSample < numInputSamples; ++inputSample)
     {
@@ -740,7 +713,7 @@ void VelkaronAudioProcessor::evaluateTube (const ModulationDepths& depths, float
 
 VelkaronAudioProcessor::ChannelStages VelkaronAudioProcessor::channelStages()
 {
-    const auto stage = [this] (size_t index) -> ChannelStage
+    const auto stage = [this] (size_t index) -> StageChannel
     {
         return { *boostFilters[index],          *driveFilters[index],       *toneFilters[index],
                  *oversampledHighPass[index],   feedbackSamples[index],     oversampledBuffers[index].get(),
@@ -752,38 +725,6 @@ VelkaronAudioProcessor::ChannelStages VelkaronAudioProcessor::channelStages()
 void VelkaronAudioProcessor::tune (NonlinearTptFilter& filter, const FilterSettings& settings)
 {
     filter.setParameters (settings.cutoff, settings.resonance, settings.drive);
-}
-
-forcedinline float VelkaronAudioProcessor::saturate (ChannelStage& stage, float x, const StageCoefficients& coefficients,
-                                                     const StageSwitches& switches, const DriveRoute& route)
-{
-    const float dry = x;
-    x += switches.feedback * stage.feedbackSample * switches.feedback;
-    x = stage.boost.processSample (x);
-
-    x = shapeSample (route.first, x, coefficients);
-    if (route.filter == DriveFilterUse::driven)
-        x = blend (x, stage.driveFilter.processSampleDriven (x), switches.driveFilterMix);
-    else if (route.filter == DriveFilterUse::plain)
-        x = blend (x, stage.driveFilter.processSample (x), switches.driveFilterMix);
-    x = shapeSample (route.second, x, coefficients);
-
-    x = stage.highPass.processSample (x);
-    if (switches.toneFilterOn)
-        x = blend (x, stage.toneFilter.processSample (x), switches.toneFilterMix);
-
-    stage.feedbackSample = outputClip (x);
-    return mixOutput (x, dry, coefficients.wetGain, coefficients.dryGain);
-}
-
-forcedinline float VelkaronAudioProcessor::blend (float x, float filtered, float filterMix)
-{
-    return (1.0f - filterMix) * x + filterMix * filtered;
-}
-
-forcedinline float VelkaronAudioProcessor::mixOutput (float wet, float dry, float wetGain, float dryGain)
-{
-    return outputClip (outputClip (wetGain * wet + dryGain * dry));
 }
 
 double VelkaronAudioProcessor::getTailLengthSeconds() const { return 0.0; }

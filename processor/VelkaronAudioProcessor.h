@@ -5,11 +5,14 @@
 #include "processor/BlockRamp.h"
 #include "processor/dsp/BiquadFilter.h"
 #include "processor/dsp/CachedPowerRatio.h"
+#include "processor/dsp/DriveRoute.h"
 #include "processor/dsp/DriveShaper.h"
 #include "processor/dsp/FirDecimator.h"
 #include "processor/dsp/NonlinearTptFilter.h"
 #include "processor/dsp/PeakingFilter.h"
 #include "processor/dsp/PolyphaseInterpolator.h"
+#include "processor/dsp/StageChannel.h"
+#include "processor/dsp/StageSwitches.h"
 #include "processor/dsp/TransientDetector.h"
 #include "processor/dsp/TubeCurveCache.h"
 #include "processor/dsp/Waveshapers.h"
@@ -182,34 +185,11 @@ private:
         float punchWeight, bodyWeight, driveModDepth, morphModDepth, biasModDepth;
     };
 
-    // The saturation stage's switches, read once per sub-block: a change reaches the stage at
-    // the next sub-block.
-    struct StageSwitches
-    {
-        bool tube, x2, alternative, bypassDrive, toneFilterOn;
-        float feedback, driveFilterMix, toneFilterMix;
-    };
-
-    enum class DriveFilterUse
-    {
-        none,
-        plain,
-        driven
-    };
-
     // One channel's exponentials of the previous input sample, reused while their inputs stay put.
     struct CoefficientCache
     {
         CachedPowerRatio transientGain, driveGain, foldGain, tubeGain;
         TubeCurveCache tubeCurves;
-    };
-
-    // The drive model's steps in order: a shaper, the drive filter, another shaper.
-    struct DriveRoute
-    {
-        DriveShaper first;
-        DriveFilterUse filter;
-        DriveShaper second;
     };
 
     // Where the sub-block being processed lies in the host block.
@@ -219,19 +199,8 @@ private:
         float rampOffset;
     };
 
-    // The objects and buffers one channel's saturation stage works on, looked up once per sub-block.
-    struct ChannelStage
-    {
-        PeakingFilter& boost;
-        NonlinearTptFilter& driveFilter;
-        NonlinearTptFilter& toneFilter;
-        BiquadFilter& highPass;
-        float& feedbackSample;
-        float* samples;
-        float* drySamples;
-        const StageCoefficients* coefficients;
-    };
-    using ChannelStages = std::array<ChannelStage, numChannels>;
+    // Looked up once per sub-block.
+    using ChannelStages = std::array<StageChannel, numChannels>;
 
     // The display values' sums over one block.
     struct ModulationSums
@@ -259,7 +228,6 @@ private:
                           ModulationSums& sums);
     void saturateSubBlock (const SubBlock& subBlock, const ModulationDepths& depths);
     StageSwitches readStageSwitches() const;
-    static DriveRoute driveRoute (const StageSwitches& switches);
     void evaluateSubBlock (const SubBlock& subBlock, const ModulationDepths& depths, const StageSwitches& switches);
     void addModulationTerms (float transientDb, const ModulationDepths& depths, ModulationSums& sums) const;
     void evaluateInputSample (const ModulationDepths& depths, const StageSwitches& switches, float transientDb,
@@ -270,8 +238,6 @@ private:
     void evaluateTube (const ModulationDepths& depths, float transientDb, float transientGain, float position,
                        CoefficientCache& cache, StageCoefficients& coefficients);
     ChannelStages channelStages();
-    void saturateSampleBySample (ChannelStages& stages, const SubBlock& subBlock, const StageSwitches& switches,
-                                 const DriveRoute& route);
     void saturateInPasses (ChannelStages& stages, const SubBlock& subBlock, const StageSwitches& switches,
                            const DriveRoute& route);
     void runDriveFilterPass (ChannelStages& stages, const SubBlock& subBlock, const StageSwitches& switches,
@@ -281,15 +247,10 @@ private:
     // Runs step over every oversampled sample, tuning each channel first at every input sample.
     template <typename Tune, typename Step>
     void runFilterPass (ChannelStages& stages, const SubBlock& subBlock, Tune&& tuneChannel, Step&& step) const;
-    static void mixHeldSamples (ChannelStage& stage, int numInputSamples, int factor);
+    static void mixHeldSamples (StageChannel& stage, int numInputSamples, int factor);
     static void tune (NonlinearTptFilter& filter, const FilterSettings& settings);
     // For passes through filters that are not retuned per input sample.
-    static void leaveUntuned (ChannelStage&, const StageCoefficients&) {}
-    static float saturate (ChannelStage& stage, float x, const StageCoefficients& coefficients,
-                           const StageSwitches& switches, const DriveRoute& route);
-    // x mixed with its filtered self, as the drive filter and the post filter are.
-    static float blend (float x, float filtered, float filterMix);
-    static float mixOutput (float wet, float dry, float wetGain, float dryGain);
+    static void leaveUntuned (StageChannel&, const StageCoefficients&) {}
     void retuneChannel (int channel, float hostRate, float oversampledRate);
     void clearFifos();
     void zeroDriveRamps();

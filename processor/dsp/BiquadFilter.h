@@ -30,6 +30,9 @@ public:
 
     float processSample (float x) { return section.processSample (x); }
 
+    // The coefficients and history, for running two channels' filters side by side.
+    DirectFormOne& getSection() { return section; }
+
     // The source and destination may be the same buffer.
     void processBlock (const float* source, float* destination, int count);
 

@@ -23,6 +23,24 @@ struct StageCoefficients
     FilterSettings driveFilter, toneFilter;
 };
 
+// Two channels' coefficients of one input sample side by side, for the shapers.
+struct StageCoefficientLanes
+{
+    BasicTransistorShape<FloatLanes> transistor;
+    BasicTubeCurve<FloatLanes, DoubleLanes> tubeFirst, tubeSecond;
+    FloatLanes tubeOutputGain, wetGain, dryGain;
+};
+
+inline StageCoefficientLanes sideBySide (const StageCoefficients& left, const StageCoefficients& right)
+{
+    return { sideBySide (left.transistor, right.transistor),
+             sideBySide (left.tubeFirst, right.tubeFirst),
+             sideBySide (left.tubeSecond, right.tubeSecond),
+             FloatLanes::of (left.tubeOutputGain, right.tubeOutputGain),
+             FloatLanes::of (left.wetGain, right.wetGain),
+             FloatLanes::of (left.dryGain, right.dryGain) };
+}
+
 // The stateless shapers of the drive models, on either side of the drive filter.
 enum class DriveShaper
 {
@@ -34,19 +52,20 @@ enum class DriveShaper
     tubePairWithGain
 };
 
-template <DriveShaper kind, typename Math>
-inline float shapeSample (float x, const StageCoefficients& coefficients)
+// For one channel (float, StageCoefficients) or two side by side (FloatLanes, StageCoefficientLanes).
+template <DriveShaper kind, typename Math, typename Sample, typename Coefficients>
+inline Sample shapeSample (Sample x, const Coefficients& coefficients)
 {
     const auto& transistor = coefficients.transistor;
-    const auto tubePair = [&] (float y)
-    { return coefficients.tubeSecond.shape<Math> (coefficients.tubeFirst.shape<Math> (y)); };
+    const auto tubePair = [&] (Sample y)
+    { return coefficients.tubeSecond.template shape<Math> (coefficients.tubeFirst.template shape<Math> (y)); };
 
     if constexpr (kind == DriveShaper::sineFold)
-        return transistor.sineFold (x);
+        return transistor.template sineFold<Math> (x);
     else if constexpr (kind == DriveShaper::altShaper)
-        return transistor.altShaper<Math> (x);
+        return transistor.template altShaper<Math> (x);
     else if constexpr (kind == DriveShaper::altShaperWithMakeUp)
-        return transistor.altShaper<Math> (x) * (1.0f + 2.0f * transistor.morphMix);
+        return transistor.template altShaper<Math> (x) * (1.0f + 2.0f * transistor.morphMix);
     else if constexpr (kind == DriveShaper::tubePair)
         return tubePair (x);
     else if constexpr (kind == DriveShaper::tubePairWithGain)
@@ -72,11 +91,12 @@ inline void visitDriveShaper (DriveShaper kind, Visitor&& visit)
     }
 }
 
-// One sample on its own, with the library's functions.
-inline float shapeSample (DriveShaper kind, float x, const StageCoefficients& coefficients)
+// One sample on its own, with the library's functions (Math: LibraryMath for a float,
+// LibraryLaneMath for two channels' floats side by side).
+template <typename Math = LibraryMath, typename Sample, typename Coefficients>
+inline Sample shapeSample (DriveShaper kind, Sample x, const Coefficients& coefficients)
 {
-    visitDriveShaper (kind,
-                      [&] (auto shaper) { x = shapeSample<decltype (shaper)::value, LibraryMath> (x, coefficients); });
+    visitDriveShaper (kind, [&] (auto shaper) { x = shapeSample<decltype (shaper)::value, Math> (x, coefficients); });
     return x;
 }
 

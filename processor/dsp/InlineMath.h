@@ -1,5 +1,7 @@
 #pragma once
 
+#include "processor/dsp/FloatLanes.h"
+
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -99,6 +101,16 @@ inline float floorOf (float x)
     const float floored = truncated > convertible ? truncated - 1.0f : truncated;
     return fractional ? floored : x;
 }
+
+// floorOf for two channels' floats side by side, by the same steps.
+inline FloatLanes floorOf (FloatLanes x)
+{
+    const FloatMask fractional = (abs (x) < 8388608.0f) & (x != 0.0f);
+    const FloatLanes convertible = select (fractional, x, FloatLanes {});
+    const FloatLanes truncatedValue = truncated (convertible);
+    const FloatLanes floored = select (truncatedValue > convertible, truncatedValue - 1.0f, truncatedValue);
+    return select (fractional, floored, x);
+}
 } // namespace inlinemath
 
 // The library's exp and pow: the quickest where one sample waits on the previous one.
@@ -106,6 +118,7 @@ struct LibraryMath
 {
     static float exp (float x) { return std::exp (x); }
     static float pow (float base, float exponent) { return std::pow (base, exponent); }
+    static float floor (float x) { return inlinemath::floorOf (x); }
 };
 
 // Ours, for loops over independent samples, which they let the compiler vectorise.
@@ -113,4 +126,5 @@ struct VectorisableMath
 {
     static float exp (float x) { return inlinemath::exponential (x); }
     static float pow (float base, float exponent) { return inlinemath::power (base, exponent); }
+    static float floor (float x) { return inlinemath::floorOf (x); }
 };

@@ -15,6 +15,7 @@ float stageGain (float tangent)
 
 NonlinearTptFilter::NonlinearTptFilter (float newSampleRate) : sampleRate (newSampleRate)
 {
+    stages.drive = 1.0f;
     setSampleRate (newSampleRate);
 }
 
@@ -24,7 +25,7 @@ void NonlinearTptFilter::setSampleRate (float newSampleRate)
     tangentCutoff = -1.0f;
     const float gain = stageGain (static_cast<float> (prewarpedTangent (initialCutoff, sampleRate)));
 
-    for (auto* stage : stages())
+    for (auto* stage : allStages())
     {
         stage->clearState();
         stage->setGain (gain);
@@ -33,7 +34,7 @@ void NonlinearTptFilter::setSampleRate (float newSampleRate)
 
 void NonlinearTptFilter::reset()
 {
-    for (auto* stage : stages())
+    for (auto* stage : allStages())
     {
         stage->clearState();
         stage->setGain (0.0f);
@@ -50,13 +51,13 @@ void NonlinearTptFilter::setParameters (float cutoff, float newResonance, float 
     const float g = tangent;
     const float gain = stageGain (g);
 
-    for (auto* stage : stages())
+    for (auto* stage : allStages())
         stage->setGain (gain);
 
-    feedbackStage.setFeedbackCoefficient (-1.0f / (1.0f + g));
-    stage2.setFeedbackCoefficient ((newResonance - newResonance * gain) / (1.0f + g));
-    resonance = newResonance;
-    inverseResonance = 1.0f / newResonance;
-    drive = newDrive;
+    stages.feedbackStage.setFeedbackCoefficient (-1.0f / (1.0f + g));
+    stages.stage2.setFeedbackCoefficient ((newResonance - newResonance * gain) / (1.0f + g));
+    stages.resonance = newResonance;
+    stages.inverseResonance = 1.0f / newResonance;
+    stages.drive = newDrive;
 }
 

@@ -15,6 +15,9 @@ public:
 
     float processSample (float x) { return section.processSample (x); }
 
+    // The coefficients and history, for running two channels' filters side by side.
+    DirectFormOne& getSection() { return section; }
+
 private:
     float sampleRate = 44100.0f;
     float frequency = 1000.0f;

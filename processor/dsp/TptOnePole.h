@@ -1,32 +1,38 @@
 #pragma once
 
-// One zero-delay-feedback (topology-preserving) one-pole stage.
-class TptOnePole
+// One zero-delay-feedback (topology-preserving) one-pole stage, for a float or two channels'
+// floats side by side (FloatLanes).
+template <typename Sample>
+class BasicTptOnePole
 {
 public:
     // g / (1 + g) for the prewarped tangent g of the cutoff.
-    void setGain (float newGain) { gain = newGain; }
-    void setFeedbackCoefficient (float newCoefficient) { feedbackCoefficient = newCoefficient; }
-    float getFeedbackCoefficient() const { return feedbackCoefficient; }
-    float getState() const { return integratorState; }
+    void setGain (Sample newGain) { gain = newGain; }
+    Sample getGain() const { return gain; }
+    void setFeedbackCoefficient (Sample newCoefficient) { feedbackCoefficient = newCoefficient; }
+    Sample getFeedbackCoefficient() const { return feedbackCoefficient; }
+    Sample getState() const { return integratorState; }
+    void setState (Sample newState) { integratorState = newState; }
 
     void clearState()
     {
-        integratorState = 0.0f;
-        feedbackCoefficient = 0.0f;
+        integratorState = Sample {};
+        feedbackCoefficient = Sample {};
     }
 
     // Returns the low-pass output; the high-pass output is input minus that.
-    float processSample (float input)
+    Sample processSample (Sample input)
     {
-        const float v = (input - integratorState) * gain;
-        const float lowPass = integratorState + v;
+        const Sample v = (input - integratorState) * gain;
+        const Sample lowPass = integratorState + v;
         integratorState = lowPass + v;
         return lowPass;
     }
 
 private:
-    float gain = 0.0f;
-    float feedbackCoefficient = 0.0f;
-    float integratorState = 0.0f;
+    Sample gain {};
+    Sample feedbackCoefficient {};
+    Sample integratorState {};
 };
+
+using TptOnePole = BasicTptOnePole<float>;

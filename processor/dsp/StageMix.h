@@ -1,0 +1,18 @@
+#pragma once
+
+#include "processor/dsp/Waveshapers.h"
+
+// x mixed with its filtered self, as the drive filter and the post filter are; for one
+// channel's float or two channels' side by side.
+template <typename Sample>
+inline Sample blend (Sample x, Sample filtered, float filterMix)
+{
+    return (1.0f - filterMix) * x + filterMix * filtered;
+}
+
+// The stage's result: the wet and dry samples mixed and clipped twice.
+template <typename Sample>
+inline Sample mixOutput (Sample wet, Sample dry, Sample wetGain, Sample dryGain)
+{
+    return outputClip (outputClip (wetGain * wet + dryGain * dry));
+}

@@ -1,0 +1,128 @@
+#include "processor/dsp/StereoFeedbackStage.h"
+
+#include "processor/dsp/LibraryExp.h"
+#include "processor/dsp/StageMix.h"
+
+#include <array>
+#include <cassert>
+
+namespace
+{
+// Both channels' settings of one input sample, held for its oversampled samples.
+struct HeldLanes
+{
+    StageCoefficientLanes shape;
+    NonlinearTptStages<FloatLanes> driveFilter, toneFilter;
+};
+
+using HeldSubBlock = std::array<HeldLanes, StereoFeedbackStage::maxInputSamples>;
+
+NonlinearTptStages<FloatLanes> tunedSideBySide (NonlinearTptFilter& left, NonlinearTptFilter& right,
+                                                const FilterSettings& leftSettings,
+                                                const FilterSettings& rightSettings)
+{
+    left.setParameters (leftSettings.cutoff, leftSettings.resonance, leftSettings.drive);
+    right.setParameters (rightSettings.cutoff, rightSettings.resonance, rightSettings.drive);
+    return sideBySide (left.getStages(), right.getStages());
+}
+
+// Everything that does not wait on the feedback is gathered before the loop that does, so the
+// loop is the chain alone. The filters end tuned to the last input sample, as when tuned in turn.
+void holdSettings (HeldSubBlock& held, StageChannel& left, StageChannel& right, int numInputSamples,
+                   const StageSwitches& switches, const DriveRoute& route)
+{
+    for (int inputSample = 0; inputSample < numInputSamples; ++inputSample)
+    {
+        const StageCoefficients& leftCoefficients = left.coefficients[inputSample];
+        const StageCoefficients& rightCoefficients = right.coefficients[inputSample];
+        auto& lanes = held[(size_t) inputSample];
+        lanes.shape = sideBySide (leftCoefficients, rightCoefficients);
+        if (route.filter != DriveFilterUse::none)
+            lanes.driveFilter = tunedSideBySide (left.driveFilter, right.driveFilter, leftCoefficients.driveFilter,
+                                                 rightCoefficients.driveFilter);
+        if (switches.toneFilterOn)
+            lanes.toneFilter = tunedSideBySide (left.toneFilter, right.toneFilter, leftCoefficients.toneFilter,
+                                                rightCoefficients.toneFilter);
+    }
+}
+
+template <typename Build>
+void runWith (StageChannel& left, StageChannel& right, int numInputSamples, int factor, const StageSwitches& switches,
+              const DriveRoute& route)
+{
+    using Math = LibraryLaneMath<Build>;
+    HeldSubBlock held;
+    holdSettings (held, left, right, numInputSamples, switches, route);
+
+    auto boost = sideBySide (left.boost.getSection(), right.boost.getSection());
+    auto highPass = sideBySide (left.highPass.getSection(), right.highPass.getSection());
+    auto driveFilter = sideBySide (left.driveFilter.getStages(), right.driveFilter.getStages());
+    auto toneFilter = sideBySide (left.toneFilter.getStages(), right.toneFilter.getStages());
+    auto feedbackSample = FloatLanes::of (left.feedbackSample, right.feedbackSample);
+    const float feedback = switches.feedback;
+
+    for (int inputSample = 0; inputSample < numInputSamples; ++inputSample)
+    {
+        const auto& lanes = held[(size_t) inputSample];
+        retune (driveFilter, lanes.driveFilter);
+        retune (toneFilter, lanes.toneFilter);
+
+        for (int k = inputSample * factor; k < (inputSample + 1) * factor; ++k)
+        {
+            const auto dry = FloatLanes::of (left.samples[k], right.samples[k]);
+            auto x = dry + feedback * feedbackSample * feedback;
+            x = boost.processSample (x);
+
+            x = shapeSample<Math> (route.first, x, lanes.shape);
+            if (route.filter == DriveFilterUse::driven)
+                x = blend (x, driveFilter.processSampleDriven (x), switches.driveFilterMix);
+            else if (route.filter == DriveFilterUse::plain)
+                x = blend (x, driveFilter.processSample (x), switches.driveFilterMix);
+            x = shapeSample<Math> (route.second, x, lanes.shape);
+
+            x = highPass.processSample (x);
+            if (switches.toneFilterOn)
+                x = blend (x, toneFilter.processSample (x), switches.toneFilterMix);
+
+            feedbackSample = outputClip (x);
+            const auto wet = mixOutput (x, dry, lanes.shape.wetGain, lanes.shape.dryGain);
+            left.samples[k] = wet.left();
+            right.samples[k] = wet.right();
+        }
+    }
+
+    storeHistory (boost, left.boost.getSection(), right.boost.getSection());
+    storeHistory (highPass, left.highPass.getSection(), right.highPass.getSection());
+    storeStates (driveFilter, left.driveFilter.getStages(), right.driveFilter.getStages());
+    storeStates (toneFilter, left.toneFilter.getStages(), right.toneFilter.getStages());
+    left.feedbackSample = feedbackSample.left();
+    right.feedbackSample = feedbackSample.right();
+}
+
+#if VELKARON_HAS_FUSED_LIBRARY_EXP
+// Built for the processors on which the library's exp uses fused multiply-adds.
+__attribute__ ((target ("avx2,fma"), flatten)) void runFused (StageChannel& left, StageChannel& right,
+                                                             int numInputSamples, int factor,
+                                                             const StageSwitches& switches, const DriveRoute& route)
+{
+    runWith<libraryexp::FmaBuild> (left, right, numInputSamples, factor, switches, route);
+}
+#endif
+} // namespace
+
+namespace StereoFeedbackStage
+{
+void run (StageChannel& left, StageChannel& right, int numInputSamples, int factor, const StageSwitches& switches,
+          const DriveRoute& route)
+{
+    assert (numInputSamples <= maxInputSamples);
+#if VELKARON_HAS_FUSED_LIBRARY_EXP
+    if (libraryexp::libraryUsesFusedExp())
+    {
+        runFused (left, right, numInputSamples, factor, switches, route);
+        return;
+    }
+#endif
+    runWith<libraryexp::BaselineBuild> (left, right, numInputSamples, factor, switches, route);
+}
+} // namespace StereoFeedbackStage
