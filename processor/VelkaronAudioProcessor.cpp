@@ -1,7 +1,7 @@
 #include "processor/VelkaronAudioProcessor.h"
 
-#include "processor/dsp/StageMix.h"
 #include "processor/dsp/StereoFeedbackStage.h"
+#include "processor/dsp/StereoPassStage.h"
 
 #include <array>
 #include <cmath>
@@ -492,13 +492,14 @@ void VelkaronAudioProcessor::saturateSubBlock (const SubBlock& subBlock, const M
     evaluateSubBlock (subBlock, depths, switches);
 
     auto stages = channelStages();
+    auto& left = stages[0];
+    auto& right = stages[subBlock.numChannels > 1 ? 1 : 0];
     // Without feedback no oversampled sample waits for the previous one's output, so the stage
     // runs step by step over the whole sub-block and its stateless steps vectorise.
     if (switches.feedback != 0.0f)
-        StereoFeedbackStage::run (stages[0], stages[subBlock.numChannels > 1 ? 1 : 0], subBlock.length,
-                                  oversamplingFactor, switches, route);
+        StereoFeedbackStage::run (left, right, subBlock.length, oversamplingFactor, switches, route);
     else
-        saturateInPasses (stages, subBlock, switches, route);
+        StereoPassStage::run (left, right, subBlock.length, oversamplingFactor, switches, route);
 }
 
 StageSwitches VelkaronAudioProcessor::readStageSwitches() const
@@ -523,109 +524,6 @@ void VelkaronAudioProcessor::evaluateSubBlock (const SubBlock& subBlock, const M
             evaluateInputSample (depths, switches, transientDb, position, coefficientCaches[index],
                                  stageCoefficients[index][(size_t) inputSample]);
         }
-    }
-}
-
-void VelkaronAudioProcessor::saturateInPasses (ChannelStages& stages, const SubBlock& subBlock,
-                                               const StageSwitches& switches, const DriveRoute& route)
-{
-    const int factor = oversamplingFactor;
-    const int count = subBlock.length * factor;
-    const auto forEachChannel = [&] (auto&& pass)
-    {
-        for (int channel = 0; channel < subBlock.numChannels; ++channel)
-            pass (stages[(size_t) channel]);
-    };
-    const auto shapePass = [&] (DriveShaper shaper)
-    {
-        forEachChannel ([&] (StageChannel& stage)
-                        { shapeHeldSamples (shaper, stage.samples, stage.coefficients, subBlock.length, factor); });
-    };
-
-    forEachChannel ([&] (StageChannel& stage) { std::copy (stage.samples, stage.samples + count, stage.drySamples); });
-    runFilterPass (stages, subBlock, leaveUntuned,
-                   [] (StageChannel& stage, float x, const StageCoefficients&) { return stage.boost.processSample (x); });
-
-    shapePass (route.first);
-    runDriveFilterPass (stages, subBlock, switches, route);
-    shapePass (route.second);
-    runOutputFilterPass (stages, subBlock, switches);
-
-    forEachChannel ([&] (StageChannel& stage)
-                    {
-                        stage.feedbackSample = outputClip (stage.samples[count - 1]);
-                        mixHeldSamples (stage, subBlock.length, factor);
-                    });
-}
-
-void VelkaronAudioProcessor::runDriveFilterPass (ChannelStages& stages, const SubBlock& subBlock,
-                                                 const StageSwitches& switches, const DriveRoute& route) const
-{
-    const float mix = switches.driveFilterMix;
-    const auto tuneDriveFilter = [] (StageChannel& stage, const StageCoefficients& coefficients)
-    { tune (stage.driveFilter, coefficients.driveFilter); };
-
-    if (route.filter == DriveFilterUse::driven)
-        runFilterPass (stages, subBlock, tuneDriveFilter,
-                       [mix] (StageChannel& stage, float x, const StageCoefficients&)
-                       { return blend (x, stage.driveFilter.processSampleDriven (x), mix); });
-    else if (route.filter == DriveFilterUse::plain)
-        runFilterPass (stages, subBlock, tuneDriveFilter,
-                       [mix] (StageChannel& stage, float x, const StageCoefficients&)
-                       { return blend (x, stage.driveFilter.processSample (x), mix); });
-}
-
-void VelkaronAudioProcessor::runOutputFilterPass (ChannelStages& stages, const SubBlock& subBlock,
-                                                  const StageSwitches& switches) const
-{
-    if (! switches.toneFilterOn)
-    {
-        runFilterPass (stages, subBlock, leaveUntuned,
-                       [] (StageChannel& stage, float x, const StageCoefficients&) { return stage.highPass.processSample (x); });
-        return;
-    }
-
-    const float mix = switches.toneFilterMix;
-    runFilterPass (stages, subBlock,
-                   [] (StageChannel& stage, const StageCoefficients& coefficients)
-                   { tune (stage.toneFilter, coefficients.toneFilter); },
-                   [mix] (StageChannel& stage, float x, const StageCoefficients&)
-                   {
-                       const float highPassed = stage.highPass.processSample (x);
-                       return blend (highPassed, stage.toneFilter.processSample (highPassed), mix);
-                   });
-}
-
-template <typename Tune, typename Step>
-void VelkaronAudioProcessor::runFilterPass (ChannelStages& stages, const SubBlock& subBlock, Tune&& tuneChannel,
-                                            Step&& step) const
-{
-    // The channels run side by side, so one channel's filter recursion hides the other's latency.
-    const int factor = oversamplingFactor;
-    for (int inputSample = 0; inputSample < subBlock.length; ++inputSample)
-    {
-        for (int channel = 0; channel < subBlock.numChannels; ++channel)
-            tuneChannel (stages[(size_t) channel], stages[(size_t) channel].coefficients[inputSample]);
-
-        for (int k = inputSample * factor; k < (inputSample + 1) * factor; ++k)
-            for (int channel = 0; channel < subBlock.numChannels; ++channel)
-            {
-                auto& stage = stages[(size_t) channel];
-                stage.samples[k] = step (stage, stage.samples[k], stage.coefficients[inputSample]);
-            }
-    }
-}
-
-void VelkaronAudioProcessor::mixHeldSamples (StageChannel& stage, int numInputSamples, int factor)
-{
-    for (int inputSample = 0; inputSample < numInputSamples; ++inputSample)
-    {
-        const float wetGain = stage.coefficients[inputSample].wetGain;
-        const float dryGain = stage.coefficients[inputSample].dryGain;
-        float* wet = stage.samples + inputSample * factor;
-        const float* dry = stage.drySamples + inputSample * factor;
-        for (int k = 0; k < factor; ++k)
-            wet[k] = mixOutput (wet[k], dry[k], wetGain, dryGain);
     }
 }
 
@@ -720,11 +618,6 @@ VelkaronAudioProcessor::ChannelStages VelkaronAudioProcessor::channelStages()
                  drySamples[index].data(),      stageCoefficients[index].data() };
     };
     return { stage (0), stage (1) };
-}
-
-void VelkaronAudioProcessor::tune (NonlinearTptFilter& filter, const FilterSettings& settings)
-{
-    filter.setParameters (settings.cutoff, settings.resonance, settings.drive);
 }
 
 double VelkaronAudioProcessor::getTailLengthSeconds() const { return 0.0; }

@@ -238,19 +238,6 @@ private:
     void evaluateTube (const ModulationDepths& depths, float transientDb, float transientGain, float position,
                        CoefficientCache& cache, StageCoefficients& coefficients);
     ChannelStages channelStages();
-    void saturateInPasses (ChannelStages& stages, const SubBlock& subBlock, const StageSwitches& switches,
-                           const DriveRoute& route);
-    void runDriveFilterPass (ChannelStages& stages, const SubBlock& subBlock, const StageSwitches& switches,
-                             const DriveRoute& route) const;
-    // The 20 Hz high-pass and, when on, the post filter.
-    void runOutputFilterPass (ChannelStages& stages, const SubBlock& subBlock, const StageSwitches& switches) const;
-    // Runs step over every oversampled sample, tuning each channel first at every input sample.
-    template <typename Tune, typename Step>
-    void runFilterPass (ChannelStages& stages, const SubBlock& subBlock, Tune&& tuneChannel, Step&& step) const;
-    static void mixHeldSamples (StageChannel& stage, int numInputSamples, int factor);
-    static void tune (NonlinearTptFilter& filter, const FilterSettings& settings);
-    // For passes through filters that are not retuned per input sample.
-    static void leaveUntuned (StageChannel&, const StageCoefficients&) {}
     void retuneChannel (int channel, float hostRate, float oversampledRate);
     void clearFifos();
     void zeroDriveRamps();

@@ -52,42 +52,57 @@ enum class DriveShaper
     tubePairWithGain
 };
 
+// What a shaper does to a sample in one go: the tube pair is two curves, one after the other.
+enum class ShaperStep
+{
+    sineFold,
+    altShaper,
+    altShaperWithMakeUp,
+    firstTubeCurve,
+    secondTubeCurve,
+    secondTubeCurveWithGain
+};
+
 // For one channel (float, StageCoefficients) or two side by side (FloatLanes, StageCoefficientLanes).
-template <DriveShaper kind, typename Math, typename Sample, typename Coefficients>
-inline Sample shapeSample (Sample x, const Coefficients& coefficients)
+template <ShaperStep step, typename Math, typename Sample, typename Coefficients>
+inline Sample shapeStep (Sample x, const Coefficients& coefficients)
 {
     const auto& transistor = coefficients.transistor;
-    const auto tubePair = [&] (Sample y)
-    { return coefficients.tubeSecond.template shape<Math> (coefficients.tubeFirst.template shape<Math> (y)); };
-
-    if constexpr (kind == DriveShaper::sineFold)
+    if constexpr (step == ShaperStep::sineFold)
         return transistor.template sineFold<Math> (x);
-    else if constexpr (kind == DriveShaper::altShaper)
+    else if constexpr (step == ShaperStep::altShaper)
         return transistor.template altShaper<Math> (x);
-    else if constexpr (kind == DriveShaper::altShaperWithMakeUp)
+    else if constexpr (step == ShaperStep::altShaperWithMakeUp)
         return transistor.template altShaper<Math> (x) * (1.0f + 2.0f * transistor.morphMix);
-    else if constexpr (kind == DriveShaper::tubePair)
-        return tubePair (x);
-    else if constexpr (kind == DriveShaper::tubePairWithGain)
-        return coefficients.tubeOutputGain * tubePair (x);
+    else if constexpr (step == ShaperStep::firstTubeCurve)
+        return coefficients.tubeFirst.template shape<Math> (x);
+    else if constexpr (step == ShaperStep::secondTubeCurve)
+        return coefficients.tubeSecond.template shape<Math> (x);
     else
-        return x;
+        return coefficients.tubeOutputGain * coefficients.tubeSecond.template shape<Math> (x);
 }
 
-// Calls visit with the shaper as a compile-time constant, so that each loop over samples is
-// compiled for one shaper and free of its choice.
+// Calls visit with each step of the shaper in order, as compile-time constants, so that each
+// loop over samples is compiled for one step and free of its choice.
 template <typename Visitor>
-inline void visitDriveShaper (DriveShaper kind, Visitor&& visit)
+inline void visitShaperSteps (DriveShaper kind, Visitor&& visit)
 {
-    using Kind = DriveShaper;
+    using Step = ShaperStep;
+    const auto visitStep = [&] (auto step) { visit (step); };
     switch (kind)
     {
-        case Kind::sineFold: visit (std::integral_constant<Kind, Kind::sineFold> {}); break;
-        case Kind::altShaper: visit (std::integral_constant<Kind, Kind::altShaper> {}); break;
-        case Kind::altShaperWithMakeUp: visit (std::integral_constant<Kind, Kind::altShaperWithMakeUp> {}); break;
-        case Kind::tubePair: visit (std::integral_constant<Kind, Kind::tubePair> {}); break;
-        case Kind::tubePairWithGain: visit (std::integral_constant<Kind, Kind::tubePairWithGain> {}); break;
-        case Kind::none: break;
+        case DriveShaper::sineFold: visitStep (std::integral_constant<Step, Step::sineFold> {}); break;
+        case DriveShaper::altShaper: visitStep (std::integral_constant<Step, Step::altShaper> {}); break;
+        case DriveShaper::altShaperWithMakeUp: visitStep (std::integral_constant<Step, Step::altShaperWithMakeUp> {}); break;
+        case DriveShaper::tubePair:
+            visitStep (std::integral_constant<Step, Step::firstTubeCurve> {});
+            visitStep (std::integral_constant<Step, Step::secondTubeCurve> {});
+            break;
+        case DriveShaper::tubePairWithGain:
+            visitStep (std::integral_constant<Step, Step::firstTubeCurve> {});
+            visitStep (std::integral_constant<Step, Step::secondTubeCurveWithGain> {});
+            break;
+        case DriveShaper::none: break;
     }
 }
 
@@ -96,26 +111,13 @@ inline void visitDriveShaper (DriveShaper kind, Visitor&& visit)
 template <typename Math = LibraryMath, typename Sample, typename Coefficients>
 inline Sample shapeSample (DriveShaper kind, Sample x, const Coefficients& coefficients)
 {
-    visitDriveShaper (kind, [&] (auto shaper) { x = shapeSample<decltype (shaper)::value, Math> (x, coefficients); });
+    visitShaperSteps (kind, [&] (auto step) { x = shapeStep<decltype (step)::value, Math> (x, coefficients); });
     return x;
 }
 
 // Shapes numInputSamples groups of factor oversampled samples in place, each group with its
-// input sample's coefficients. The samples of a group are independent, so the inner loop
-// vectorises; its exp and pow are ours, within 1e-5 of the library's.
-inline void shapeHeldSamples (DriveShaper kind, float* samples, const StageCoefficients* coefficients,
-                              int numInputSamples, int factor)
-{
-    visitDriveShaper (kind,
-                      [&] (auto shaper)
-                      {
-                          for (int inputSample = 0; inputSample < numInputSamples; ++inputSample)
-                          {
-                              // A copy: the samples written cannot alias it, so it stays in registers.
-                              const StageCoefficients held = coefficients[inputSample];
-                              float* group = samples + inputSample * factor;
-                              for (int k = 0; k < factor; ++k)
-                                  group[k] = shapeSample<decltype (shaper)::value, VectorisableMath> (group[k], held);
-                          }
-                      });
-}
+// input sample's coefficients, one step of the shaper after the other. The samples of a group
+// are independent, so the loops vectorise (with a build for AVX2 processors); their exp and pow
+// are ours, within 1e-5 of the library's.
+void shapeHeldSamples (DriveShaper kind, float* samples, const StageCoefficients* coefficients, int numInputSamples,
+                       int factor);

@@ -1,14 +1,14 @@
 #pragma once
 
+#include "processor/dsp/CpuFeatures.h"
 #include "processor/dsp/DoubleLanes.h"
 #include "processor/dsp/InlineMath.h"
 
 #include <cmath>
 #include <cstdint>
 
-#if defined(__GNUC__) && defined(__x86_64__)
+#if VELKARON_HAS_AVX2_BUILDS
 #include <immintrin.h>
-#define VELKARON_HAS_FUSED_LIBRARY_EXP 1
 #endif
 
 // The C library's single-precision exp for two lanes at once, in line, giving its bits. The
@@ -48,7 +48,7 @@ struct BaselineBuild
     static FloatLanes floor (FloatLanes x) { return inlinemath::floorOf (x); }
 };
 
-#if VELKARON_HAS_FUSED_LIBRARY_EXP
+#if VELKARON_HAS_AVX2_BUILDS
 // The library's build for processors with FMA and AVX2: a multiply-add rounds once. Only for
 // code compiled for them (see libraryUsesFusedExp); there floor is one instruction, as exact.
 struct FmaBuild
@@ -64,15 +64,14 @@ struct FmaBuild
     __attribute__ ((target ("sse4.1"))) static FloatLanes floor (FloatLanes x) { return { _mm_floor_ps (x.value) }; }
 };
 
-// Whether the C library chose its FMA build of exp on this processor.
+#endif
+
+// Whether the C library chose its FMA build of exp on this processor: it does where FMA and
+// AVX2 are both usable.
 inline bool libraryUsesFusedExp()
 {
-    static const bool fused = __builtin_cpu_supports ("fma") && __builtin_cpu_supports ("avx2");
-    return fused;
+    return cpuHasAvx2AndFma();
 }
-#else
-inline bool libraryUsesFusedExp() { return false; }
-#endif
 
 template <typename Build>
 inline FloatLanes exp (FloatLanes x)

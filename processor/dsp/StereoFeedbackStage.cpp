@@ -99,7 +99,7 @@ void runWith (StageChannel& left, StageChannel& right, int numInputSamples, int 
     right.feedbackSample = feedbackSample.right();
 }
 
-#if VELKARON_HAS_FUSED_LIBRARY_EXP
+#if VELKARON_HAS_AVX2_BUILDS
 // Built for the processors on which the library's exp uses fused multiply-adds.
 __attribute__ ((target ("avx2,fma"), flatten)) void runFused (StageChannel& left, StageChannel& right,
                                                              int numInputSamples, int factor,
@@ -116,7 +116,7 @@ void run (StageChannel& left, StageChannel& right, int numInputSamples, int fact
           const DriveRoute& route)
 {
     assert (numInputSamples <= maxInputSamples);
-#if VELKARON_HAS_FUSED_LIBRARY_EXP
+#if VELKARON_HAS_AVX2_BUILDS
     if (libraryexp::libraryUsesFusedExp())
     {
         runFused (left, right, numInputSamples, factor, switches, route);

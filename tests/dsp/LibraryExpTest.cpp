@@ -13,7 +13,7 @@ FloatLanes baselineExp (FloatLanes x)
     return libraryexp::exp<libraryexp::BaselineBuild> (x);
 }
 
-#if VELKARON_HAS_FUSED_LIBRARY_EXP
+#if VELKARON_HAS_AVX2_BUILDS
 __attribute__ ((target ("avx2,fma"), flatten)) FloatLanes fusedExp (FloatLanes x)
 {
     return libraryexp::exp<libraryexp::FmaBuild> (x);
@@ -22,7 +22,7 @@ __attribute__ ((target ("avx2,fma"), flatten)) FloatLanes fusedExp (FloatLanes x
 
 FloatLanes expOfTheLibrarysBuild (FloatLanes x)
 {
-#if VELKARON_HAS_FUSED_LIBRARY_EXP
+#if VELKARON_HAS_AVX2_BUILDS
     if (libraryexp::libraryUsesFusedExp())
         return fusedExp (x);
 #endif
@@ -67,7 +67,7 @@ TEST (LibraryExp, EachBuildRoundsLikeTheLibrarysBuildOfItsKind)
     EXPECT_EQ (baseline.left(), 0x1.f93e36p+46f);
     EXPECT_EQ (baseline.right(), 0x1.f45324p-92f);
 
-#if VELKARON_HAS_FUSED_LIBRARY_EXP
+#if VELKARON_HAS_AVX2_BUILDS
     if (! __builtin_cpu_supports ("fma") || ! __builtin_cpu_supports ("avx2"))
         GTEST_SKIP() << "no FMA and AVX2 here";
     const auto fused = fusedExp (FloatLanes::of (0x1.04845ep+5f, -0x1.f8cbb2p+5f));

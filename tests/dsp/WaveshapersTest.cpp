@@ -79,8 +79,8 @@ TEST (Waveshapers, TubeCurveMatchesItsFormulaAwayFromTheWorkPoint)
 
 TEST (Waveshapers, HeldLoopsGiveTheSampleBySampleShapers)
 {
-    // Two input samples' coefficients, each held for four oversampled samples that include the
-    // tube's work point, zeros of either sign and values far beyond the audio range.
+    // Two input samples' coefficients, each held for four or eight oversampled samples that
+    // include the tube's work point, zeros of either sign and values far beyond the audio range.
     StageCoefficients coefficients[2];
     coefficients[0].transistor = { 4.0f, 6.0f, 0.3f, 0.2f };
     coefficients[0].tubeFirst = TubeCurve (2.0f, 0.8f, -6.0f);
@@ -89,31 +89,29 @@ TEST (Waveshapers, HeldLoopsGiveTheSampleBySampleShapers)
     coefficients[1].transistor = { 60.0f, 80.0f, 1.0f, 1.0f };
     coefficients[1].tubeFirst = TubeCurve (1.0f, 1.875f, 0.0f);
     coefficients[1].tubeSecond = TubeCurve (1.0f, -1.875f, 0.0f);
-    const float input[] = { -3.0f, 0.0f, -0.0f, 0.37f, 0.0f, 1e6f, -1e9f, 2.5f };
+    const float input[] = { -3.0f, 0.0f, -0.0f, 0.37f, 0.0f, 1e6f, -1e9f, 2.5f,
+                            -3.0f, 0.0f, -0.0f, 0.37f, 0.0f, 1e6f, -1e9f, 2.5f };
 
-    for (const auto kind : { DriveShaper::sineFold, DriveShaper::altShaper, DriveShaper::altShaperWithMakeUp,
-                             DriveShaper::tubePair, DriveShaper::tubePairWithGain })
-    {
-        float held[8];
-        std::copy (std::begin (input), std::end (input), held);
-        shapeHeldSamples (kind, held, coefficients, 2, 4);
-        for (int k = 0; k < 8; ++k)
+    for (const int factor : { 4, 8 })
+        for (const auto kind : { DriveShaper::sineFold, DriveShaper::altShaper, DriveShaper::altShaperWithMakeUp,
+                                 DriveShaper::tubePair, DriveShaper::tubePairWithGain })
         {
-            // Vectorising must not change a bit; our exp and pow stay close to the library's.
-            float sameMath = 0.0f;
-            visitDriveShaper (kind,
-                              [&] (auto shaper)
-                              {
-                                  sameMath = shapeSample<decltype (shaper)::value, VectorisableMath> (input[k],
-                                                                                                     coefficients[k / 4]);
-                              });
-            EXPECT_EQ (inlinemath::bitsOf (held[k]), inlinemath::bitsOf (sameMath)) << "shaper " << (int) kind << ", sample " << k;
+            float held[16];
+            std::copy (std::begin (input), std::end (input), held);
+            shapeHeldSamples (kind, held, coefficients, 2, factor);
+            for (int k = 0; k < 2 * factor; ++k)
+            {
+                // Vectorising must not change a bit; our exp and pow stay close to the library's.
+                const auto& heldCoefficients = coefficients[k / factor];
+                const float sameMath = shapeSample<VectorisableMath> (kind, input[k], heldCoefficients);
+                EXPECT_EQ (inlinemath::bitsOf (held[k]), inlinemath::bitsOf (sameMath))
+                    << "shaper " << (int) kind << ", factor " << factor << ", sample " << k;
 
-            const float library = shapeSample (kind, input[k], coefficients[k / 4]);
-            EXPECT_NEAR (held[k], library, 1e-5f * std::max (1.0f, std::abs (library)))
-                << "shaper " << (int) kind << ", sample " << k;
+                const float library = shapeSample (kind, input[k], heldCoefficients);
+                EXPECT_NEAR (held[k], library, 1e-5f * std::max (1.0f, std::abs (library)))
+                    << "shaper " << (int) kind << ", factor " << factor << ", sample " << k;
+            }
         }
-    }
 }
 
 TEST (Waveshapers, TubeCurveIsContinuousAndAccurateThroughItsWorkPoint)
