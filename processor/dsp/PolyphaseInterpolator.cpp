@@ -4,10 +4,51 @@
 
 #include <algorithm>
 #include <cassert>
+#include <xmmintrin.h>
+
+namespace
+{
+// Output groups firstGroup ... numInputSamples - 1; each output sample sums its taps in order
+// from zero. The phases of a group sit side by side in the output and in the tap table, four to
+// a register, so every step of a sum serves four phases at once (factors 4 and 8).
+template <int registers>
+void interpolateGroups (const float* window, const float* tapTable, int tapsPerPhase, int firstGroup,
+                        int numInputSamples, float* output)
+{
+    constexpr int factor = 4 * registers;
+    for (int group = firstGroup; group < numInputSamples; ++group)
+    {
+        __m128 sums[registers];
+        for (auto& sum : sums)
+            sum = _mm_setzero_ps();
+        for (int k = 0; k < tapsPerPhase; ++k)
+        {
+            const __m128 sample = _mm_set1_ps (window[group + k]);
+            for (int r = 0; r < registers; ++r)
+                sums[r] = _mm_add_ps (sums[r], _mm_mul_ps (sample, _mm_loadu_ps (tapTable + k * factor + 4 * r)));
+        }
+        for (int r = 0; r < registers; ++r)
+            _mm_storeu_ps (output + group * factor + 4 * r, sums[r]);
+    }
+}
+
+// Any other factor, one phase at a time.
+void interpolateGroupsOfAnyFactor (const float* window, const float* tapTable, int factor, int tapsPerPhase,
+                                   int firstGroup, int numInputSamples, float* output)
+{
+    for (int group = firstGroup; group < numInputSamples; ++group)
+        for (int phase = 0; phase < factor; ++phase)
+        {
+            float sum = 0.0f;
+            for (int k = 0; k < tapsPerPhase; ++k)
+                sum += window[group + k] * tapTable[k * factor + phase];
+            output[group * factor + phase] = sum;
+        }
+}
+} // namespace
 
 PolyphaseInterpolator::PolyphaseInterpolator()
-    : history (static_cast<std::size_t> (maxTapsPerPhase + maxBlockSize), 0.0f),
-      phaseSums (static_cast<std::size_t> (maxBlockSize), 0.0f)
+    : history (static_cast<std::size_t> (maxTapsPerPhase + maxBlockSize), 0.0f)
 {
 }
 
@@ -15,11 +56,11 @@ void PolyphaseInterpolator::prepare (int newFactor, int newTapsPerPhase, int new
 {
     checkCapacity (newTapsPerPhase <= maxTapsPerPhase, "PolyphaseInterpolator: the taps per phase");
     checkCapacity (newBlockSize <= maxBlockSize, "PolyphaseInterpolator: the block size");
+    checkCapacity (newFactor <= OversamplingKernel::maxFactor, "PolyphaseInterpolator: the factor");
     factor = newFactor;
     tapsPerPhase = newTapsPerPhase;
     kernel.setUseFixedKernels (true);
     updateKernel();
-    phaseCoefficients.fill (0.0f);
     blockSize = newBlockSize;
     std::fill (history.begin(), history.end(), 0.0f);
     halfTaps = (tapsPerPhase - tapsPerPhase % 2) / 2;
@@ -29,6 +70,7 @@ void PolyphaseInterpolator::prepare (int newFactor, int newTapsPerPhase, int new
 void PolyphaseInterpolator::updateKernel()
 {
     kernel.update (factor, tapsPerPhase, designTaps);
+    loadTapTable();
 }
 
 // Tap k * L + L - 1 - j of output phase j weighs the input sample that lies T - k groups, so
@@ -41,40 +83,19 @@ double PolyphaseInterpolator::getDelay() const
 
 // Output phase j of every group uses the taps L - 1 - j, 2L - 1 - j, ...; a kernel
 // too short for the factor counts as zero-padded.
-void PolyphaseInterpolator::loadPhaseCoefficients (int phase)
+void PolyphaseInterpolator::loadTapTable()
 {
     const float* taps = kernel.data();
     const int length = kernel.length();
     const float gain = kernel.gain();
-    const int phaseIndex = factor - 1 - phase;
+    tapTable.fill (0.0f);
 
     for (int k = 0; k < tapsPerPhase; ++k)
-    {
-        const int tap = k * factor + phaseIndex;
-        phaseCoefficients[static_cast<std::size_t> (k)] = tap < length ? taps[tap] * 10.0f * gain : 0.0f;
-    }
-}
-
-// One output phase of the groups firstGroup ... firstGroup + groups - 1. Tap by tap
-// over all groups: each sum still adds its taps in order, and the inner loop runs
-// across groups, which vectorises.
-void PolyphaseInterpolator::computePhase (int phase, int firstGroup, int groups, float* output)
-{
-    loadPhaseCoefficients (phase);
-    float* sums = phaseSums.data();
-    std::fill (sums, sums + groups, 0.0f);
-
-    for (int k = 0; k < tapsPerPhase; ++k)
-    {
-        const float coefficient = phaseCoefficients[static_cast<std::size_t> (k)];
-        const float* samples = history.data() + firstGroup + k;
-
-        for (int g = 0; g < groups; ++g)
-            sums[g] += samples[g] * coefficient;
-    }
-
-    for (int g = 0; g < groups; ++g)
-        output[(firstGroup + g) * factor + phase] = sums[g];
+        for (int phase = 0; phase < factor; ++phase)
+        {
+            const int tap = k * factor + factor - 1 - phase;
+            tapTable[static_cast<std::size_t> (k * factor + phase)] = tap < length ? taps[tap] * 10.0f * gain : 0.0f;
+        }
 }
 
 void PolyphaseInterpolator::process (const float* input, float* output, int numInputSamples)
@@ -86,8 +107,13 @@ void PolyphaseInterpolator::process (const float* input, float* output, int numI
     const int firstGroup = std::min (startPosition - halfTaps, numInputSamples);
     std::fill (output, output + firstGroup * factor, 0.0f);
 
-    for (int phase = 0; phase < factor; ++phase)
-        computePhase (phase, firstGroup, numInputSamples - firstGroup, output);
+    if (factor == 8)
+        interpolateGroups<2> (window, tapTable.data(), tapsPerPhase, firstGroup, numInputSamples, output);
+    else if (factor == 4)
+        interpolateGroups<1> (window, tapTable.data(), tapsPerPhase, firstGroup, numInputSamples, output);
+    else
+        interpolateGroupsOfAnyFactor (window, tapTable.data(), factor, tapsPerPhase, firstGroup, numInputSamples,
+                                      output);
 
     std::copy (window + numInputSamples, window + numInputSamples + tapsPerPhase, window);
     startPosition -= firstGroup;

@@ -38,8 +38,8 @@ public:
     double getDelay() const;
 
 private:
-    void loadPhaseCoefficients (int phase);
-    void computePhase (int phase, int firstGroup, int groups, float* output);
+    // Every phase's taps, scaled, tap by tap with the phases side by side.
+    void loadTapTable();
 
     static constexpr int designTaps = 9;
 
@@ -51,9 +51,8 @@ private:
     // First group of the next call plus halfTaps; above halfTaps while the
     // groups after prepare are still being skipped.
     int startPosition = 9;
-    std::array<float, maxTapsPerPhase> phaseCoefficients{};
+    // Tap k of output phase j at k * factor + j.
+    std::array<float, maxTapsPerPhase * OversamplingKernel::maxFactor> tapTable{};
     // The last T input samples of the previous call, then this call's samples.
     std::vector<float> history;
-    // One output phase of every group of the call.
-    std::vector<float> phaseSums;
 };
