@@ -512,17 +512,26 @@ StageSwitches VelkaronAudioProcessor::readStageSwitches() const
 void VelkaronAudioProcessor::evaluateSubBlock (const SubBlock& subBlock, const ModulationDepths& depths,
                                                const StageSwitches& switches)
 {
+    // The detectors depend on nothing else, so each runs over the sub-block in one go.
+    std::array<std::array<float, PolyphaseInterpolator::maxBlockSize>, numChannels> transientDbs;
+    for (int channel = 0; channel < subBlock.numChannels; ++channel)
+    {
+        const auto index = (size_t) channel;
+        transientDetectors[index]->processBlock (detectorFifos[index].data(), transientDbs[index].data(),
+                                                 subBlock.length);
+    }
+
     for (int inputSample = 0; inputSample < subBlock.length; ++inputSample)
     {
         const float position = ((float) subBlock.firstSample + (float) inputSample + subBlock.rampOffset)
                                / (float) subBlock.blockLength;
+        const auto settings = rampInputSample (switches, position);
 
         for (int channel = 0; channel < subBlock.numChannels; ++channel)
         {
             const auto index = (size_t) channel;
-            const float transientDb = transientDetectors[index]->processSample (detectorFifos[index][(size_t) inputSample]);
-            evaluateInputSample (depths, switches, transientDb, position, coefficientCaches[index],
-                                 stageCoefficients[index][(size_t) inputSample]);
+            evaluateInputSample (depths, switches, settings, transientDbs[index][(size_t) inputSample],
+                                 coefficientCaches[index], stageCoefficients[index][(size_t) inputSample]);
         }
     }
 }
@@ -537,76 +546,96 @@ void VelkaronAudioProcessor::addModulationTerms (float transientDb, const Modula
         sums.toneFilterCut += (toneFilterCutModParam->get() - 0.5f) * 2.0f * transientDb;
 }
 
+VelkaronAudioProcessor::InputSampleSettings VelkaronAudioProcessor::rampInputSample (const StageSwitches& switches,
+                                                                                     float position)
+{
+    InputSampleSettings settings {};
+    const float drive = driveParam->get();
+    settings.morph = morphAmount.rampTo (morphParam->get(), position);
+    settings.driveFilterCutoff = driveFilterCutoff.rampTo (driveFilterCutParam->get(), position);
+    if (switches.tube)
+    {
+        settings.driveDb = tubeDriveDb.rampTo (14.0f * drive * drive + 10.0f, position);
+        settings.bias = tubeBias.rampTo ((float) ((double) biasParam->get() * 0.25), position);
+        settings.biasModulationDepth = 4.0 * ((double) biasModAmountParam->get() - 0.5) * 2.0;
+        settings.driveFilterResonance = driveFilterResParam->get() * 1.9f;
+    }
+    else
+    {
+        settings.driveDb = transistorDriveDb.rampTo (20.0f * drive * drive, position);
+        settings.foldDriveDb = foldDriveDb.rampTo (20.9921f * drive * drive, position);
+        settings.bias = transistorBias.rampTo (biasParam->get(), position);
+        settings.driveFilterResonance = driveFilterResonance.rampTo (driveFilterResParam->get() * 1.9f, position);
+    }
+
+    if (switches.toneFilterOn)
+    {
+        settings.toneFilterCutoff = toneFilterCutoff.rampTo (toneFilterCutParam->get(), position);
+        settings.toneFilterModulationDepth = (toneFilterCutModParam->get() - 0.5f) * 2.0f * 100.0f;
+        settings.toneFilterResonance = toneFilterResParam->get() * 1.9f;
+    }
+
+    settings.mix = mixAmount.rampTo (mixParam->get(), position);
+    return settings;
+}
+
 void VelkaronAudioProcessor::evaluateInputSample (const ModulationDepths& depths, const StageSwitches& switches,
-                                                  float transientDb, float position, CoefficientCache& cache,
-                                                  StageCoefficients& coefficients)
+                                                  const InputSampleSettings& settings, float transientDb,
+                                                  CoefficientCache& cache, StageCoefficients& coefficients)
 {
     const float transientGain = cache.transientGain (transientDb);
 
     if (switches.tube)
-        evaluateTube (depths, transientDb, transientGain, position, cache, coefficients);
+        evaluateTube (depths, settings, transientDb, transientGain, cache, coefficients);
     else
-        evaluateTransistor (depths, switches, transientDb, transientGain, position, cache, coefficients);
+        evaluateTransistor (depths, switches, settings, transientDb, transientGain, cache, coefficients);
 
     if (switches.toneFilterOn)
     {
-        const float cutoff = toneFilterCutoff.rampTo (toneFilterCutParam->get(), position);
-        const float modulation = (toneFilterCutModParam->get() - 0.5f) * 2.0f * 100.0f * transientGain;
-        modulatedToneFilterCutoff = juce::jlimit (30.0f, 22050.0f, cutoff + modulation);
-        coefficients.toneFilter = { modulatedToneFilterCutoff, toneFilterResParam->get() * 1.9f, 1.5f };
+        const float modulation = settings.toneFilterModulationDepth * transientGain;
+        modulatedToneFilterCutoff = juce::jlimit (30.0f, 22050.0f, settings.toneFilterCutoff + modulation);
+        coefficients.toneFilter = { modulatedToneFilterCutoff, settings.toneFilterResonance, 1.5f };
     }
 
-    const float mix = mixAmount.rampTo (mixParam->get(), position);
-    coefficients.wetGain = mix * 0.9f;
-    coefficients.dryGain = 1.0f - mix;
+    coefficients.wetGain = settings.mix * 0.9f;
+    coefficients.dryGain = 1.0f - settings.mix;
 }
 
 void VelkaronAudioProcessor::evaluateTransistor (const ModulationDepths& depths, const StageSwitches& switches,
-                                                 float transientDb, float transientGain, float position,
-                                                 CoefficientCache& cache, StageCoefficients& coefficients)
+                                                 const InputSampleSettings& settings, float transientDb,
+                                                 float transientGain, CoefficientCache& cache,
+                                                 StageCoefficients& coefficients)
 {
     auto& shape = coefficients.transistor;
-    const float drive = driveParam->get();
     const float driveModulation = transientDb * depths.driveModDepth;
+    shape.driveGain = cache.driveGain (settings.driveDb + driveModulation);
+    shape.foldGain = cache.foldGain (settings.foldDriveDb + driveModulation);
+    shape.morphMix = juce::jlimit (0.0f, 1.0f, settings.morph + depths.morphModDepth * 0.5f * transientDb);
 
-    shape.driveGain = cache.driveGain (transistorDriveDb.rampTo (20.0f * drive * drive, position) + driveModulation);
-    shape.foldGain = cache.foldGain (foldDriveDb.rampTo (20.9921f * drive * drive, position) + driveModulation);
-
-    const float morph = morphAmount.rampTo (morphParam->get(), position);
-    shape.morphMix = juce::jlimit (0.0f, 1.0f, morph + depths.morphModDepth * 0.5f * transientDb);
-
-    const float bias = transistorBias.rampTo (biasParam->get(), position);
-    const float effectiveBias = juce::jlimit (0.0f, 1.0f, bias + depths.biasModDepth * transientGain * 0.005f);
+    const float effectiveBias = juce::jlimit (0.0f, 1.0f, settings.bias + depths.biasModDepth * transientGain * 0.005f);
     shape.positiveScale = (float) (1.0 - (double) effectiveBias * 0.99);
 
-    const float cutoff = driveFilterCutoff.rampTo (driveFilterCutParam->get(), position);
-    const float resonance = driveFilterResonance.rampTo (driveFilterResParam->get() * 1.9f, position);
-    coefficients.driveFilter = { cutoff, resonance, switches.bypassDrive ? shape.driveGain : 1.5f };
+    coefficients.driveFilter = { settings.driveFilterCutoff, settings.driveFilterResonance,
+                                 switches.bypassDrive ? shape.driveGain : 1.5f };
 }
 
-void VelkaronAudioProcessor::evaluateTube (const ModulationDepths& depths, float transientDb, float transientGain,
-                                           float position, CoefficientCache& cache, StageCoefficients& coefficients)
+void VelkaronAudioProcessor::evaluateTube (const ModulationDepths& depths, const InputSampleSettings& settings,
+                                           float transientDb, float transientGain, CoefficientCache& cache,
+                                           StageCoefficients& coefficients)
 {
-    const double bias = tubeBias.rampTo ((float) ((double) biasParam->get() * 0.25), position);
-    const double biasModulation = 4.0 * ((double) biasModAmountParam->get() - 0.5) * 2.0 * ((double) transientGain + 0.005);
-    const double workPointPosition = juce::jlimit (0.25, 1.0, biasModulation + (4.0 * bias + 0.25));
+    const double biasModulation = settings.biasModulationDepth * ((double) transientGain + 0.005);
+    const double workPointPosition = juce::jlimit (0.25, 1.0, biasModulation + (4.0 * (double) settings.bias + 0.25));
+    const float tubeGain = cache.tubeGain (settings.driveDb + transientDb * depths.driveModDepth);
 
-    const float drive = driveParam->get();
-    const float tubeGain = cache.tubeGain (tubeDriveDb.rampTo (14.0f * drive * drive + 10.0f, position)
-                                           + transientDb * depths.driveModDepth);
-
-    const float morph = morphAmount.rampTo (morphParam->get(), position);
     const auto distortion = (float) juce::jlimit (
-        0.375, 1.875, ((double) transientGain * depths.morphModDepth * 0.1 + morph + 0.25) * 1.5);
+        0.375, 1.875, ((double) transientGain * depths.morphModDepth * 0.1 + settings.morph + 0.25) * 1.5);
     const auto workPoint = (float) -(10.0 - (1.0 - workPointPosition) * 9.0);
 
     cache.tubeCurves.update (tubeGain, distortion, workPoint);
     coefficients.tubeFirst = cache.tubeCurves.getFirst();
     coefficients.tubeSecond = cache.tubeCurves.getSecond();
     coefficients.tubeOutputGain = ((distortion - 0.375f) * 2.0f + 1.0f) * 0.65f;
-
-    const float cutoff = driveFilterCutoff.rampTo (driveFilterCutParam->get(), position);
-    coefficients.driveFilter = { cutoff, driveFilterResParam->get() * 1.9f, 1.5f };
+    coefficients.driveFilter = { settings.driveFilterCutoff, settings.driveFilterResonance, 1.5f };
 }
 
 VelkaronAudioProcessor::ChannelStages VelkaronAudioProcessor::channelStages()

@@ -192,6 +192,20 @@ private:
         TubeCurveCache tubeCurves;
     };
 
+    // The ramps' values and the parameters of one input sample, the same for both channels. The
+    // drive and bias are the model's own ramps; the tube's resonance and the post filter's
+    // settings are not smoothed.
+    struct InputSampleSettings
+    {
+        float driveDb, foldDriveDb, morph, bias;
+        // The tube's work point moves by this much per unit of transient gain.
+        double biasModulationDepth;
+        float driveFilterCutoff, driveFilterResonance;
+        // The post filter's cutoff moves by this many hertz per unit of transient gain.
+        float toneFilterCutoff, toneFilterModulationDepth, toneFilterResonance;
+        float mix;
+    };
+
     // Where the sub-block being processed lies in the host block.
     struct SubBlock
     {
@@ -230,13 +244,16 @@ private:
     StageSwitches readStageSwitches() const;
     void evaluateSubBlock (const SubBlock& subBlock, const ModulationDepths& depths, const StageSwitches& switches);
     void addModulationTerms (float transientDb, const ModulationDepths& depths, ModulationSums& sums) const;
-    void evaluateInputSample (const ModulationDepths& depths, const StageSwitches& switches, float transientDb,
-                              float position, CoefficientCache& cache, StageCoefficients& coefficients);
-    void evaluateTransistor (const ModulationDepths& depths, const StageSwitches& switches, float transientDb,
-                             float transientGain, float position, CoefficientCache& cache,
-                             StageCoefficients& coefficients);
-    void evaluateTube (const ModulationDepths& depths, float transientDb, float transientGain, float position,
-                       CoefficientCache& cache, StageCoefficients& coefficients);
+    // Ramps every ramp the stage uses at this position, once for both channels.
+    InputSampleSettings rampInputSample (const StageSwitches& switches, float position);
+    void evaluateInputSample (const ModulationDepths& depths, const StageSwitches& switches,
+                              const InputSampleSettings& settings, float transientDb, CoefficientCache& cache,
+                              StageCoefficients& coefficients);
+    void evaluateTransistor (const ModulationDepths& depths, const StageSwitches& switches,
+                             const InputSampleSettings& settings, float transientDb, float transientGain,
+                             CoefficientCache& cache, StageCoefficients& coefficients);
+    void evaluateTube (const ModulationDepths& depths, const InputSampleSettings& settings, float transientDb,
+                       float transientGain, CoefficientCache& cache, StageCoefficients& coefficients);
     ChannelStages channelStages();
     void retuneChannel (int channel, float hostRate, float oversampledRate);
     void clearFifos();

@@ -59,7 +59,7 @@ void TransientDetector::setCharacter (float character)
         follower.setPower (character);
 }
 
-float TransientDetector::processSample (float x)
+inline float TransientDetector::step (float x)
 {
     // Both followers share the detector's power.
     const float level = fastFollower().levelOf (x);
@@ -79,4 +79,15 @@ float TransientDetector::processSample (float x)
                                    : 10.0f * fastLog10 (slow) - 10.0f * fastLog10 (fast);
     lastGainDb = weight * leadDb;
     return lastGainDb;
+}
+
+float TransientDetector::processSample (float x)
+{
+    return step (x);
+}
+
+void TransientDetector::processBlock (const float* input, float* gainsDb, int numSamples)
+{
+    for (int i = 0; i < numSamples; ++i)
+        gainsDb[i] = step (input[i]);
 }

@@ -20,10 +20,13 @@ public:
     void setCharacter (float character);
 
     float processSample (float x);
+    // processSample over numSamples samples, each result into gainsDb.
+    void processBlock (const float* input, float* gainsDb, int numSamples);
     float getLastGainDb() const { return lastGainDb; }
 
 private:
     void updateFollowerTimes();
+    float step (float x);
 
     EnvelopeFollower& fastFollower() { return followers[0]; }
     EnvelopeFollower& slowFollower() { return followers[1]; }
