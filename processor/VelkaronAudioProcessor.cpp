@@ -512,14 +512,12 @@ StageSwitches VelkaronAudioProcessor::readStageSwitches() const
 void VelkaronAudioProcessor::evaluateSubBlock (const SubBlock& subBlock, const ModulationDepths& depths,
                                                const StageSwitches& switches)
 {
-    // The detectors depend on nothing else, so each runs over the sub-block in one go.
+    // The detectors depend on nothing else, so they run over the sub-block in one go, side by side.
     std::array<std::array<float, PolyphaseInterpolator::maxBlockSize>, numChannels> transientDbs;
-    for (int channel = 0; channel < subBlock.numChannels; ++channel)
-    {
-        const auto index = (size_t) channel;
-        transientDetectors[index]->processBlock (detectorFifos[index].data(), transientDbs[index].data(),
-                                                 subBlock.length);
-    }
+    const auto right = (size_t) (subBlock.numChannels > 1 ? 1 : 0);
+    TransientDetector::processSideBySide (*transientDetectors[0], *transientDetectors[right], detectorFifos[0].data(),
+                                          detectorFifos[right].data(), transientDbs[0].data(),
+                                          transientDbs[1].data(), subBlock.length);
 
     for (int inputSample = 0; inputSample < subBlock.length; ++inputSample)
     {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "processor/dsp/FloatLanes.h"
+
 #include <cmath>
 
 // One-pole envelope of |x|^power with separate attack and release.
@@ -20,11 +22,23 @@ public:
     float levelOf (float x) const { return power == 1.0f ? std::fabs (x) : std::pow (std::fabs (x), power); }
     float processLevel (float level)
     {
-        const float coefficient = level >= envelope ? attackCoefficient : releaseCoefficient;
-        envelope = (1.0f - coefficient) * level + coefficient * envelope;
+        envelope = nextEnvelope (level, envelope, attackCoefficient, releaseCoefficient);
         return envelope;
     }
+
+    // One step of an envelope, for one follower's float or two followers' side by side.
+    template <typename Sample>
+    static Sample nextEnvelope (Sample level, Sample envelope, Sample attack, Sample release)
+    {
+        const Sample coefficient = select (level >= envelope, attack, release);
+        return (1.0f - coefficient) * level + coefficient * envelope;
+    }
+
     float getEnvelope() const { return envelope; }
+    void setEnvelope (float newEnvelope) { envelope = newEnvelope; }
+    float getAttackCoefficient() const { return attackCoefficient; }
+    float getReleaseCoefficient() const { return releaseCoefficient; }
+    float getPower() const { return power; }
 
 private:
     float coefficientFor (float seconds) const;

@@ -42,6 +42,8 @@ inline FloatLanes& operator+= (FloatLanes& a, FloatLanes b) { return a = a + b; 
 inline FloatMask operator< (FloatLanes a, FloatLanes b) { return { _mm_cmplt_ps (a.value, b.value) }; }
 inline FloatMask operator> (FloatLanes a, FloatLanes b) { return { _mm_cmpgt_ps (a.value, b.value) }; }
 inline FloatMask operator>= (FloatLanes a, FloatLanes b) { return { _mm_cmpge_ps (a.value, b.value) }; }
+inline FloatMask operator== (FloatLanes a, FloatLanes b) { return { _mm_cmpeq_ps (a.value, b.value) }; }
+inline FloatMask operator== (FloatLanes a, float b) { return a == FloatLanes::both (b); }
 inline FloatMask operator!= (FloatLanes a, FloatLanes b) { return { _mm_cmpneq_ps (a.value, b.value) }; }
 inline FloatMask operator!= (FloatLanes a, float b) { return a != FloatLanes::both (b); }
 inline FloatMask operator< (FloatLanes a, float b) { return a < FloatLanes::both (b); }
@@ -49,6 +51,10 @@ inline FloatMask operator> (FloatLanes a, float b) { return a > FloatLanes::both
 inline FloatMask operator>= (FloatLanes a, float b) { return a >= FloatLanes::both (b); }
 
 inline FloatMask operator& (FloatMask a, FloatMask b) { return { _mm_and_ps (a.bits, b.bits) }; }
+
+// Whether the condition holds in both lanes.
+inline bool inBothLanes (FloatMask condition) { return (_mm_movemask_ps (condition.bits) & 3) == 3; }
+inline bool inBothLanes (bool condition) { return condition; }
 
 inline FloatLanes sqrt (FloatLanes a) { return { _mm_sqrt_ps (a.value) }; }
 inline FloatLanes abs (FloatLanes a) { return { _mm_andnot_ps (_mm_set1_ps (-0.0f), a.value) }; }

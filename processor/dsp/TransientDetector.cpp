@@ -2,15 +2,6 @@
 
 #include "processor/dsp/FastLog10.h"
 
-namespace
-{
-// Keeps the logarithms finite in silence.
-float withFloor (float envelope)
-{
-    return static_cast<float> (static_cast<double> (envelope) + 1e-7);
-}
-} // namespace
-
 TransientDetector::TransientDetector()
 {
     updateFollowerTimes();
@@ -59,35 +50,51 @@ void TransientDetector::setCharacter (float character)
         follower.setPower (character);
 }
 
-inline float TransientDetector::step (float x)
+float TransientDetector::processSample (float x)
 {
     // Both followers share the detector's power.
     const float level = fastFollower().levelOf (x);
-    const float fast = withFloor (fastFollower().processLevel (level));
-    const float slow = withFloor (slowFollower().processLevel (level));
-
-    const bool fastLeads = fast >= slow;
-    const float weight = fastLeads ? punchWeight : bodyWeight;
-    // A knob at its centre weighs the lead by zero: no logarithms needed.
-    if (weight == 0.0f)
-    {
-        lastGainDb = 0.0f;
-        return lastGainDb;
-    }
-
-    const float leadDb = fastLeads ? 10.0f * fastLog10 (fast) - 10.0f * fastLog10 (slow)
-                                   : 10.0f * fastLog10 (slow) - 10.0f * fastLog10 (fast);
-    lastGainDb = weight * leadDb;
+    const float fast = fastFollower().processLevel (level);
+    const float slow = slowFollower().processLevel (level);
+    lastGainDb = weightedLeadDb (fast, slow, punchWeight, bodyWeight);
     return lastGainDb;
 }
 
-float TransientDetector::processSample (float x)
+void TransientDetector::processSideBySide (TransientDetector& left, TransientDetector& right, const float* leftInput,
+                                           const float* rightInput, float* leftGainsDb, float* rightGainsDb,
+                                           int numSamples)
 {
-    return step (x);
-}
+    const auto sideBySide = [&] (auto value) { return FloatLanes::of (value (left), value (right)); };
+    const auto fastAttack = sideBySide ([] (TransientDetector& d) { return d.fastFollower().getAttackCoefficient(); });
+    const auto fastRelease = sideBySide ([] (TransientDetector& d) { return d.fastFollower().getReleaseCoefficient(); });
+    const auto slowAttack = sideBySide ([] (TransientDetector& d) { return d.slowFollower().getAttackCoefficient(); });
+    const auto slowRelease = sideBySide ([] (TransientDetector& d) { return d.slowFollower().getReleaseCoefficient(); });
+    const auto punch = sideBySide ([] (TransientDetector& d) { return d.punchWeight; });
+    const auto body = sideBySide ([] (TransientDetector& d) { return d.bodyWeight; });
+    auto fast = sideBySide ([] (TransientDetector& d) { return d.fastFollower().getEnvelope(); });
+    auto slow = sideBySide ([] (TransientDetector& d) { return d.slowFollower().getEnvelope(); });
+    const bool plainLevels = left.fastFollower().getPower() == 1.0f && right.fastFollower().getPower() == 1.0f;
 
-void TransientDetector::processBlock (const float* input, float* gainsDb, int numSamples)
-{
     for (int i = 0; i < numSamples; ++i)
-        gainsDb[i] = step (input[i]);
+    {
+        const auto input = FloatLanes::of (leftInput[i], rightInput[i]);
+        const auto level = plainLevels ? abs (input)
+                                       : FloatLanes::of (left.fastFollower().levelOf (leftInput[i]),
+                                                         right.fastFollower().levelOf (rightInput[i]));
+        fast = EnvelopeFollower::nextEnvelope (level, fast, fastAttack, fastRelease);
+        slow = EnvelopeFollower::nextEnvelope (level, slow, slowAttack, slowRelease);
+        const auto gainDb = weightedLeadDb (fast, slow, punch, body);
+        leftGainsDb[i] = gainDb.left();
+        rightGainsDb[i] = gainDb.right();
+    }
+
+    left.fastFollower().setEnvelope (fast.left());
+    left.slowFollower().setEnvelope (slow.left());
+    right.fastFollower().setEnvelope (fast.right());
+    right.slowFollower().setEnvelope (slow.right());
+    if (numSamples > 0)
+    {
+        left.lastGainDb = leftGainsDb[numSamples - 1];
+        right.lastGainDb = rightGainsDb[numSamples - 1];
+    }
 }

@@ -3,6 +3,7 @@
 #include "DspTestSignals.h"
 
 #include <algorithm>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -87,5 +88,62 @@ TEST_F (TransientDetectorTest, SampleRateChangeClearsTheEnvelopes)
     detector.setSampleRate (sampleRate);
 
     EXPECT_EQ (detector.processSample (0.0f), 0.0f);
+}
+
+TEST (TransientDetectorSideBySide, EachLaneGivesItsDetectorsSamplesBitForBit)
+{
+    // Bursts and silence, so both envelopes lead in turn and decay towards their floor.
+    const auto bursts = [] (std::uint32_t seed)
+    {
+        auto signal = dsptest::randomSignal (4096, seed);
+        for (std::size_t i = 0; i < signal.size(); ++i)
+            signal[i] *= (i / 700) % 2 == 0 ? 0.8f : 0.0f;
+        return signal;
+    };
+    struct DetectorCase
+    {
+        float punch, body, character;
+    };
+    // Plain levels, a Character that takes powers, a weight at zero, and two channels weighed
+    // apart (the chain weighs both alike; each detector keeps its own).
+    const DetectorCase cases[][2] = { { { 1.0f, -0.6f, 1.0f }, { 1.0f, -0.6f, 1.0f } },
+                                      { { 0.4f, 0.9f, 2.3f }, { 0.4f, 0.9f, 2.3f } },
+                                      { { 0.0f, 0.7f, 1.0f }, { 0.0f, 0.7f, 1.0f } },
+                                      { { 0.0f, 0.0f, 1.0f }, { -1.0f, 0.3f, 0.5f } } };
+
+    for (const auto& pair : cases)
+    {
+        TransientDetector left, right, leftAlone, rightAlone;
+        const auto configure = [] (TransientDetector& detector, const DetectorCase& settings, float speed)
+        {
+            detector.setSampleRate (sampleRate);
+            detector.setTimes ((speed + 0.001f) * 0.105f, (speed + 0.001f) * 3.75f, (speed + 0.1f) * 0.05f,
+                               (speed + 0.1f) * 2.5f);
+            detector.setWeights (settings.punch, settings.body);
+            detector.setCharacter (settings.character);
+        };
+        configure (left, pair[0], 0.2f);
+        configure (leftAlone, pair[0], 0.2f);
+        configure (right, pair[1], 0.5f);
+        configure (rightAlone, pair[1], 0.5f);
+
+        const auto leftInput = bursts (1), rightInput = bursts (2);
+        std::vector<float> leftGains (leftInput.size()), rightGains (rightInput.size());
+        std::vector<float> leftExpected, rightExpected;
+        // In runs of 32, as the chain calls it, the envelopes carried from run to run.
+        for (std::size_t start = 0; start < leftInput.size(); start += 32)
+            TransientDetector::processSideBySide (left, right, leftInput.data() + start, rightInput.data() + start,
+                                                  leftGains.data() + start, rightGains.data() + start, 32);
+        for (std::size_t i = 0; i < leftInput.size(); ++i)
+        {
+            leftExpected.push_back (leftAlone.processSample (leftInput[i]));
+            rightExpected.push_back (rightAlone.processSample (rightInput[i]));
+        }
+
+        EXPECT_EQ (std::memcmp (leftGains.data(), leftExpected.data(), leftGains.size() * sizeof (float)), 0);
+        EXPECT_EQ (std::memcmp (rightGains.data(), rightExpected.data(), rightGains.size() * sizeof (float)), 0);
+        EXPECT_EQ (left.getLastGainDb(), leftAlone.getLastGainDb());
+        EXPECT_EQ (right.getLastGainDb(), rightAlone.getLastGainDb());
+    }
 }
 } // namespace
