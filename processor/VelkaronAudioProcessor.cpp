@@ -471,11 +471,14 @@ void VelkaronAudioProcessor::processSubBlock (const SubBlock& subBlock, const Mo
     for (int channel = 0; channel < subBlock.numChannels; ++channel)
     {
         const auto index = (size_t) channel;
-        float* output = outputFifos[index].data();
-        downsamplers[index]->decimate (oversampledBuffers[index].get(), output, subBlock.length);
-        outputHighPass1[index]->processBlock (output, output, subBlock.length);
-        outputHighPass2[index]->processBlock (output, output, subBlock.length);
+        downsamplers[index]->decimate (oversampledBuffers[index].get(), outputFifos[index].data(), subBlock.length);
+    }
+    highPassOutputs (subBlock);
 
+    for (int channel = 0; channel < subBlock.numChannels; ++channel)
+    {
+        const auto index = (size_t) channel;
+        const float* output = outputFifos[index].data();
         addModulationTerms (transientDetectors[index]->getLastGainDb(), depths, sums);
 
         outputGain = (float) ((double) volumeParam->get() * 1.15);
@@ -483,6 +486,26 @@ void VelkaronAudioProcessor::processSubBlock (const SubBlock& subBlock, const Mo
         for (int sample = 0; sample < subBlock.length; ++sample)
             channelData[sample] = outputGain * output[sample];
     }
+}
+
+void VelkaronAudioProcessor::highPassOutputs (const SubBlock& subBlock)
+{
+    // Both channels side by side through both 15 Hz high-passes, one after the other.
+    const auto right = (size_t) (subBlock.numChannels > 1 ? 1 : 0);
+    auto first = sideBySide (outputHighPass1[0]->getSection(), outputHighPass1[right]->getSection());
+    auto second = sideBySide (outputHighPass2[0]->getSection(), outputHighPass2[right]->getSection());
+    float* leftSamples = outputFifos[0].data();
+    float* rightSamples = outputFifos[right].data();
+
+    for (int sample = 0; sample < subBlock.length; ++sample)
+    {
+        const auto y = second.processSample (first.processSample (FloatLanes::of (leftSamples[sample], rightSamples[sample])));
+        leftSamples[sample] = y.left();
+        rightSamples[sample] = y.right();
+    }
+
+    storeHistory (first, outputHighPass1[0]->getSection(), outputHighPass1[right]->getSection());
+    storeHistory (second, outputHighPass2[0]->getSection(), outputHighPass2[right]->getSection());
 }
 
 void VelkaronAudioProcessor::saturateSubBlock (const SubBlock& subBlock, const ModulationDepths& depths)

@@ -241,6 +241,7 @@ private:
     void processSubBlock (const SubBlock& subBlock, const ModulationDepths& depths, juce::AudioBuffer<float>& main,
                           ModulationSums& sums);
     void saturateSubBlock (const SubBlock& subBlock, const ModulationDepths& depths);
+    void highPassOutputs (const SubBlock& subBlock);
     StageSwitches readStageSwitches() const;
     void evaluateSubBlock (const SubBlock& subBlock, const ModulationDepths& depths, const StageSwitches& switches);
     void addModulationTerms (float transientDb, const ModulationDepths& depths, ModulationSums& sums) const;

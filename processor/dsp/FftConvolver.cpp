@@ -21,7 +21,6 @@ FftConvolver::FftConvolver (int maxSignalLength, int maxKernelLength)
       fft (maxOrder),
       spectrumA (platform::allocateComplex (capacity)),
       spectrumB (platform::allocateComplex (capacity)),
-      product (platform::allocateComplex (capacity)),
       signalBuffer (platform::allocateFloats (capacity)),
       kernelBuffer (platform::allocateFloats (capacity)),
       order (maxOrder),
@@ -70,9 +69,7 @@ void FftConvolver::convolve (const float* signal, float* out, const float* kerne
     transformToHalfSpectrum (signalBuffer.get(), spectrumA.get());
 
     // Bins above N/2 mirror these and are not needed for a real result.
-    const int halfSize = fft.getHalfSize();
-    platform::multiply (spectrumB.get(), spectrumA.get(), product.get(), halfSize);
-    platform::copy (product.get(), fft.getHalfSpectrum(), halfSize);
+    platform::multiply (spectrumB.get(), spectrumA.get(), fft.getHalfSpectrum(), fft.getHalfSize());
     fft.packHalfSpectrum();
     fft.inverse (signalBuffer.get());
 
@@ -82,6 +79,5 @@ void FftConvolver::convolve (const float* signal, float* out, const float* kerne
 void FftConvolver::transformToHalfSpectrum (const float* source, platform::ComplexFloat* spectrum)
 {
     fft.forward (source);
-    fft.expandPacked();
-    platform::copy (fft.getFullSpectrum(), spectrum, fft.getHalfSize());
+    fft.expandPackedHalf (spectrum);
 }

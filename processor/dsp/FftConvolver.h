@@ -29,7 +29,6 @@ private:
     ZorFFTIPP fft;
     platform::AlignedArray<platform::ComplexFloat> spectrumA;
     platform::AlignedArray<platform::ComplexFloat> spectrumB;
-    platform::AlignedArray<platform::ComplexFloat> product;
     platform::AlignedArray<float> signalBuffer;
     platform::AlignedArray<float> kernelBuffer;
     int order;

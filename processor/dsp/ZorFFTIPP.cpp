@@ -43,6 +43,16 @@ void ZorFFTIPP::expandPacked()
     platform::expandPackedSpectrum (packed.get(), fullSpectrum.get(), size);
 }
 
+void ZorFFTIPP::expandPackedHalf (platform::ComplexFloat* destination) const
+{
+    const int nyquist = size / 2;
+    destination[0] = { packed[0], 0.0f };
+    destination[nyquist] = { packed[1], 0.0f };
+
+    for (int k = 1; k < nyquist; ++k)
+        destination[k] = { packed[static_cast<std::size_t> (2 * k)], packed[static_cast<std::size_t> (2 * k + 1)] };
+}
+
 void ZorFFTIPP::packHalfSpectrum()
 {
     const int nyquist = size / 2;

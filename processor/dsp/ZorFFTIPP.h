@@ -23,6 +23,9 @@ public:
     void forward (const float* source);
     // The packed spectrum into the N bins of the full spectrum.
     void expandPacked();
+    // Bins 0 ... N/2 of the packed spectrum into destination, as expandPacked gives them: the
+    // others mirror them.
+    void expandPackedHalf (platform::ComplexFloat* destination) const;
     // Bins 0 ... N/2 of the half spectrum into the packed spectrum; the imaginary
     // parts of bins 0 and N/2 are dropped.
     void packHalfSpectrum();
