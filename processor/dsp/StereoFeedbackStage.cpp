@@ -85,9 +85,10 @@ void runWith (StageChannel& left, StageChannel& right, int numInputSamples, int 
                 x = blend (x, toneFilter.processSample (x), switches.toneFilterMix);
 
             feedbackSample = outputClip (x);
-            const auto wet = mixOutput (x, dry, lanes.shape.wetGain, lanes.shape.dryGain);
-            left.samples[k] = wet.left();
-            right.samples[k] = wet.right();
+            left.samples[k] = x.left();
+            right.samples[k] = x.right();
+            left.drySamples[k] = dry.left();
+            right.drySamples[k] = dry.right();
         }
     }
 
@@ -97,6 +98,9 @@ void runWith (StageChannel& left, StageChannel& right, int numInputSamples, int 
     storeStates (toneFilter, left.toneFilter.getStages(), right.toneFilter.getStages());
     left.feedbackSample = feedbackSample.left();
     right.feedbackSample = feedbackSample.right();
+    mixHeldSamples (left, numInputSamples, factor);
+    if (right.samples != left.samples)
+        mixHeldSamples (right, numInputSamples, factor);
 }
 
 #if VELKARON_HAS_AVX2_BUILDS
