@@ -3,47 +3,16 @@
 #include "processor/dsp/LibraryExp.h"
 #include "processor/dsp/StageMix.h"
 
-#include <array>
-#include <cassert>
-
 namespace
 {
-// Both channels' settings of one input sample, held for its oversampled samples.
-struct HeldLanes
-{
-    StageCoefficientLanes shape;
-    NonlinearTptStages<FloatLanes> driveFilter, toneFilter;
-};
-
-using HeldSubBlock = std::array<HeldLanes, StereoFeedbackStage::maxInputSamples>;
-
-NonlinearTptStages<FloatLanes> tunedSideBySide (NonlinearTptFilter& left, NonlinearTptFilter& right,
-                                                const FilterSettings& leftSettings,
-                                                const FilterSettings& rightSettings)
+// Tunes both channels' filters to their settings of an input sample, and the side-by-side
+// filters with them, their states carried on.
+void retuneSideBySide (NonlinearTptStages<FloatLanes>& lanes, NonlinearTptFilter& left, NonlinearTptFilter& right,
+                       const FilterSettings& leftSettings, const FilterSettings& rightSettings)
 {
     left.setParameters (leftSettings.cutoff, leftSettings.resonance, leftSettings.drive);
     right.setParameters (rightSettings.cutoff, rightSettings.resonance, rightSettings.drive);
-    return sideBySide (left.getStages(), right.getStages());
-}
-
-// Everything that does not wait on the feedback is gathered before the loop that does, so the
-// loop is the chain alone. The filters end tuned to the last input sample, as when tuned in turn.
-void holdSettings (HeldSubBlock& held, StageChannel& left, StageChannel& right, int numInputSamples,
-                   const StageSwitches& switches, const DriveRoute& route)
-{
-    for (int inputSample = 0; inputSample < numInputSamples; ++inputSample)
-    {
-        const StageCoefficients& leftCoefficients = left.coefficients[inputSample];
-        const StageCoefficients& rightCoefficients = right.coefficients[inputSample];
-        auto& lanes = held[(size_t) inputSample];
-        lanes.shape = sideBySide (leftCoefficients, rightCoefficients);
-        if (route.filter != DriveFilterUse::none)
-            lanes.driveFilter = tunedSideBySide (left.driveFilter, right.driveFilter, leftCoefficients.driveFilter,
-                                                 rightCoefficients.driveFilter);
-        if (switches.toneFilterOn)
-            lanes.toneFilter = tunedSideBySide (left.toneFilter, right.toneFilter, leftCoefficients.toneFilter,
-                                                rightCoefficients.toneFilter);
-    }
+    retune (lanes, sideBySide (left.getStages(), right.getStages()));
 }
 
 template <typename Build>
@@ -51,8 +20,6 @@ void runWith (StageChannel& left, StageChannel& right, int numInputSamples, int 
               const DriveRoute& route)
 {
     using Math = LibraryLaneMath<Build>;
-    HeldSubBlock held;
-    holdSettings (held, left, right, numInputSamples, switches, route);
 
     auto boost = sideBySide (left.boost.getSection(), right.boost.getSection());
     auto highPass = sideBySide (left.highPass.getSection(), right.highPass.getSection());
@@ -63,9 +30,16 @@ void runWith (StageChannel& left, StageChannel& right, int numInputSamples, int 
 
     for (int inputSample = 0; inputSample < numInputSamples; ++inputSample)
     {
-        const auto& lanes = held[(size_t) inputSample];
-        retune (driveFilter, lanes.driveFilter);
-        retune (toneFilter, lanes.toneFilter);
+        // The tuning does not wait on the chain, so it runs beside it.
+        const StageCoefficients& leftCoefficients = left.coefficients[inputSample];
+        const StageCoefficients& rightCoefficients = right.coefficients[inputSample];
+        if (route.filter != DriveFilterUse::none)
+            retuneSideBySide (driveFilter, left.driveFilter, right.driveFilter, leftCoefficients.driveFilter,
+                              rightCoefficients.driveFilter);
+        if (switches.toneFilterOn)
+            retuneSideBySide (toneFilter, left.toneFilter, right.toneFilter, leftCoefficients.toneFilter,
+                              rightCoefficients.toneFilter);
+        const auto shape = sideBySide (leftCoefficients, rightCoefficients);
 
         for (int k = inputSample * factor; k < (inputSample + 1) * factor; ++k)
         {
@@ -73,12 +47,12 @@ void runWith (StageChannel& left, StageChannel& right, int numInputSamples, int 
             auto x = dry + feedback * feedbackSample * feedback;
             x = boost.processSample (x);
 
-            x = shapeSample<Math> (route.first, x, lanes.shape);
+            x = shapeSample<Math> (route.first, x, shape);
             if (route.filter == DriveFilterUse::driven)
                 x = blend (x, driveFilter.processSampleDriven (x), switches.driveFilterMix);
             else if (route.filter == DriveFilterUse::plain)
                 x = blend (x, driveFilter.processSample (x), switches.driveFilterMix);
-            x = shapeSample<Math> (route.second, x, lanes.shape);
+            x = shapeSample<Math> (route.second, x, shape);
 
             x = highPass.processSample (x);
             if (switches.toneFilterOn)
@@ -119,7 +93,6 @@ namespace StereoFeedbackStage
 void run (StageChannel& left, StageChannel& right, int numInputSamples, int factor, const StageSwitches& switches,
           const DriveRoute& route)
 {
-    assert (numInputSamples <= maxInputSamples);
 #if VELKARON_HAS_AVX2_BUILDS
     if (libraryexp::libraryUsesFusedExp())
     {

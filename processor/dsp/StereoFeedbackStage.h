@@ -10,9 +10,6 @@
 // registers for the sub-block.
 namespace StereoFeedbackStage
 {
-// The chain's sub-blocks: 32 input samples.
-constexpr int maxInputSamples = 32;
-
 // For a mono bus pass the one channel as both: its lanes come out alike.
 void run (StageChannel& left, StageChannel& right, int numInputSamples, int factor, const StageSwitches& switches,
           const DriveRoute& route);
