@@ -68,7 +68,7 @@ TEST (LibraryExp, EachBuildRoundsLikeTheLibrarysBuildOfItsKind)
     EXPECT_EQ (baseline.right(), 0x1.f45324p-92f);
 
 #if VELKARON_HAS_AVX2_BUILDS
-    if (! __builtin_cpu_supports ("fma") || ! __builtin_cpu_supports ("avx2"))
+    if (! cpuHasAvx2AndFma())
         GTEST_SKIP() << "no FMA and AVX2 here";
     const auto fused = fusedExp (FloatLanes::of (0x1.04845ep+5f, -0x1.f8cbb2p+5f));
     EXPECT_EQ (fused.left(), 0x1.f93e38p+46f);

@@ -1,5 +1,6 @@
 #include "processor/dsp/StageMix.h"
 #include "processor/dsp/StereoFeedbackStage.h"
+#include "processor/dsp/StereoPassStage.h"
 
 #include "DspTestSignals.h"
 
@@ -53,8 +54,18 @@ struct Channel
         return { boost, driveFilter, toneFilter, highPass, feedbackSample, samples.data(), dry.data(), coefficients.data() };
     }
 
-    // The stage for this channel alone, one sample after another with the scalar classes.
+    // The stage for this channel alone, one sample after another with the scalar classes: with
+    // feedback the library's exp and pow, without it ours.
     void runScalar (const StageSwitches& switches, const DriveRoute& route)
+    {
+        if (switches.feedback != 0.0f)
+            runScalarWith<LibraryMath> (switches, route);
+        else
+            runScalarWith<VectorisableMath> (switches, route);
+    }
+
+    template <typename Math>
+    void runScalarWith (const StageSwitches& switches, const DriveRoute& route)
     {
         for (int inputSample = 0; inputSample < numInputSamples; ++inputSample)
         {
@@ -69,13 +80,16 @@ struct Channel
             for (int k = inputSample * factor; k < (inputSample + 1) * factor; ++k)
             {
                 const float dryInput = samples[(size_t) k];
-                float x = boost.processSample (dryInput + switches.feedback * feedbackSample * switches.feedback);
-                x = shapeSample (route.first, x, held);
+                float x = dryInput;
+                if (switches.feedback != 0.0f)
+                    x += switches.feedback * feedbackSample * switches.feedback;
+                x = boost.processSample (x);
+                x = shapeSample<Math> (route.first, x, held);
                 if (route.filter == DriveFilterUse::driven)
                     x = blend (x, driveFilter.processSampleDriven (x), switches.driveFilterMix);
                 else if (route.filter == DriveFilterUse::plain)
                     x = blend (x, driveFilter.processSample (x), switches.driveFilterMix);
-                x = highPass.processSample (shapeSample (route.second, x, held));
+                x = highPass.processSample (shapeSample<Math> (route.second, x, held));
                 if (switches.toneFilterOn)
                     x = blend (x, toneFilter.processSample (x), switches.toneFilterMix);
                 feedbackSample = outputClip (x);
@@ -108,26 +122,45 @@ const SwitchCase switchCases[] = {
     { "Tube x2, post filter", { true, true, false, false, true, 0.5f, 0.7f, 0.6f } },
 };
 
+// Runs a stage on two channels, each tuned its own way, and each channel alone through the
+// scalar stage, over two sub-blocks: the states carried from the first must carry on.
+template <typename RunStage>
+void expectEachLaneGivesItsChannelsScalarStage (const SwitchCase& switchCase, RunStage&& runStage)
+{
+    const auto route = DriveRoute::of (switchCase.switches);
+    Channel left (1), right (2), leftAlone (1), rightAlone (2);
+    auto leftStage = left.stage();
+    auto rightStage = right.stage();
+
+    for (int subBlock = 0; subBlock < 2; ++subBlock)
+    {
+        runStage (leftStage, rightStage, switchCase.switches, route);
+        leftAlone.runScalar (switchCase.switches, route);
+        rightAlone.runScalar (switchCase.switches, route);
+        expectSameBits (left.samples, leftAlone.samples, switchCase.description);
+        expectSameBits (right.samples, rightAlone.samples, switchCase.description);
+        EXPECT_EQ (left.feedbackSample, leftAlone.feedbackSample) << switchCase.description;
+        EXPECT_EQ (right.feedbackSample, rightAlone.feedbackSample) << switchCase.description;
+    }
+}
+
 TEST (StereoFeedbackStage, EachLaneGivesItsChannelsScalarStageBitForBit)
 {
     for (const auto& switchCase : switchCases)
-    {
-        const auto route = DriveRoute::of (switchCase.switches);
-        Channel left (1), right (2), leftAlone (1), rightAlone (2);
-        auto leftStage = left.stage();
-        auto rightStage = right.stage();
+        expectEachLaneGivesItsChannelsScalarStage (
+            switchCase, [] (StageChannel& left, StageChannel& right, const StageSwitches& switches, const DriveRoute& route)
+            { StereoFeedbackStage::run (left, right, numInputSamples, factor, switches, route); });
+}
 
-        // Two sub-blocks: the states carried from the first must carry on in the second.
-        for (int subBlock = 0; subBlock < 2; ++subBlock)
-        {
-            StereoFeedbackStage::run (leftStage, rightStage, numInputSamples, factor, switchCase.switches, route);
-            leftAlone.runScalar (switchCase.switches, route);
-            rightAlone.runScalar (switchCase.switches, route);
-            expectSameBits (left.samples, leftAlone.samples, switchCase.description);
-            expectSameBits (right.samples, rightAlone.samples, switchCase.description);
-            EXPECT_EQ (left.feedbackSample, leftAlone.feedbackSample) << switchCase.description;
-            EXPECT_EQ (right.feedbackSample, rightAlone.feedbackSample) << switchCase.description;
-        }
+TEST (StereoPassStage, EachLaneGivesItsChannelsScalarStageBitForBit)
+{
+    // Without feedback, where the vectorised shapers and mix take our exp and pow.
+    for (auto switchCase : switchCases)
+    {
+        switchCase.switches.feedback = 0.0f;
+        expectEachLaneGivesItsChannelsScalarStage (
+            switchCase, [] (StageChannel& left, StageChannel& right, const StageSwitches& switches, const DriveRoute& route)
+            { StereoPassStage::run (left, right, numInputSamples, factor, switches, route); });
     }
 }
 
