@@ -1,10 +1,11 @@
 #include "processor/dsp/PolyphaseInterpolator.h"
 
 #include "processor/dsp/CapacityCheck.h"
+#include "processor/dsp/CpuFeatures.h"
 
 #include <algorithm>
 #include <cassert>
-#include <xmmintrin.h>
+#include <immintrin.h>
 
 namespace
 {
@@ -32,6 +33,23 @@ void interpolateGroups (const float* window, const float* tapTable, int tapsPerP
     }
 }
 
+#if VELKARON_HAS_AVX2_BUILDS
+// Factor 8 on AVX2 processors: all eight phases in one register.
+__attribute__ ((target ("avx2"))) void interpolateEightPhases (const float* window, const float* tapTable,
+                                                              int tapsPerPhase, int firstGroup,
+                                                              int numInputSamples, float* output)
+{
+    for (int group = firstGroup; group < numInputSamples; ++group)
+    {
+        __m256 sums = _mm256_setzero_ps();
+        for (int k = 0; k < tapsPerPhase; ++k)
+            sums = _mm256_add_ps (sums, _mm256_mul_ps (_mm256_set1_ps (window[group + k]),
+                                                       _mm256_loadu_ps (tapTable + k * 8)));
+        _mm256_storeu_ps (output + group * 8, sums);
+    }
+}
+#endif
+
 // Any other factor, one phase at a time.
 void interpolateGroupsOfAnyFactor (const float* window, const float* tapTable, int factor, int tapsPerPhase,
                                    int firstGroup, int numInputSamples, float* output)
@@ -44,6 +62,20 @@ void interpolateGroupsOfAnyFactor (const float* window, const float* tapTable, i
                 sum += window[group + k] * tapTable[k * factor + phase];
             output[group * factor + phase] = sum;
         }
+}
+
+void interpolateGroupsOfFactor (int factor, const float* window, const float* tapTable, int tapsPerPhase,
+                                int firstGroup, int numInputSamples, float* output)
+{
+#if VELKARON_HAS_AVX2_BUILDS
+    if (factor == 8 && cpuHasAvx2())
+        return interpolateEightPhases (window, tapTable, tapsPerPhase, firstGroup, numInputSamples, output);
+#endif
+    if (factor == 8)
+        return interpolateGroups<2> (window, tapTable, tapsPerPhase, firstGroup, numInputSamples, output);
+    if (factor == 4)
+        return interpolateGroups<1> (window, tapTable, tapsPerPhase, firstGroup, numInputSamples, output);
+    interpolateGroupsOfAnyFactor (window, tapTable, factor, tapsPerPhase, firstGroup, numInputSamples, output);
 }
 } // namespace
 
@@ -107,13 +139,7 @@ void PolyphaseInterpolator::process (const float* input, float* output, int numI
     const int firstGroup = std::min (startPosition - halfTaps, numInputSamples);
     std::fill (output, output + firstGroup * factor, 0.0f);
 
-    if (factor == 8)
-        interpolateGroups<2> (window, tapTable.data(), tapsPerPhase, firstGroup, numInputSamples, output);
-    else if (factor == 4)
-        interpolateGroups<1> (window, tapTable.data(), tapsPerPhase, firstGroup, numInputSamples, output);
-    else
-        interpolateGroupsOfAnyFactor (window, tapTable.data(), factor, tapsPerPhase, firstGroup, numInputSamples,
-                                      output);
+    interpolateGroupsOfFactor (factor, window, tapTable.data(), tapsPerPhase, firstGroup, numInputSamples, output);
 
     std::copy (window + numInputSamples, window + numInputSamples + tapsPerPhase, window);
     startPosition -= firstGroup;
