@@ -499,7 +499,8 @@ void VelkaronAudioProcessor::highPassOutputs (const SubBlock& subBlock)
 
     for (int sample = 0; sample < subBlock.length; ++sample)
     {
-        const auto y = second.processSample (first.processSample (FloatLanes::of (leftSamples[sample], rightSamples[sample])));
+        const auto x = FloatLanes::of (leftSamples[sample], rightSamples[sample]);
+        const auto y = second.processSample (first.processSample (x));
         leftSamples[sample] = y.left();
         rightSamples[sample] = y.right();
     }

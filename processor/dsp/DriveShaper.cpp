@@ -25,7 +25,10 @@ void shapeHeldSamplesWith (DriveShaper kind, float* samples, const StageCoeffici
 {
     visitShaperSteps (kind,
                       [&] (auto step)
-                      { shapeEachGroup<decltype (step)::value, Math> (samples, coefficients, numInputSamples, factor); });
+                      {
+                          constexpr ShaperStep stepToRun = decltype (step)::value;
+                          shapeEachGroup<stepToRun, Math> (samples, coefficients, numInputSamples, factor);
+                      });
 }
 
 #if VELKARON_HAS_AVX2_BUILDS

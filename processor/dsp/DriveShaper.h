@@ -93,7 +93,9 @@ inline void visitShaperSteps (DriveShaper kind, Visitor&& visit)
     {
         case DriveShaper::sineFold: visitStep (std::integral_constant<Step, Step::sineFold> {}); break;
         case DriveShaper::altShaper: visitStep (std::integral_constant<Step, Step::altShaper> {}); break;
-        case DriveShaper::altShaperWithMakeUp: visitStep (std::integral_constant<Step, Step::altShaperWithMakeUp> {}); break;
+        case DriveShaper::altShaperWithMakeUp:
+            visitStep (std::integral_constant<Step, Step::altShaperWithMakeUp> {});
+            break;
         case DriveShaper::tubePair:
             visitStep (std::integral_constant<Step, Step::firstTubeCurve> {});
             visitStep (std::integral_constant<Step, Step::secondTubeCurve> {});

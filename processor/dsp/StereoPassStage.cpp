@@ -99,7 +99,6 @@ void outputFilterPass (StageChannel& left, StageChannel& right, int numInputSamp
     }
     storeHistory (highPass, left.highPass.getSection(), right.highPass.getSection());
 }
-
 } // namespace
 
 namespace StereoPassStage

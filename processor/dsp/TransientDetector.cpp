@@ -65,14 +65,15 @@ void TransientDetector::processSideBySide (TransientDetector& left, TransientDet
                                            int numSamples)
 {
     const auto sideBySide = [&] (auto value) { return FloatLanes::of (value (left), value (right)); };
-    const auto fastAttack = sideBySide ([] (TransientDetector& d) { return d.fastFollower().getAttackCoefficient(); });
-    const auto fastRelease = sideBySide ([] (TransientDetector& d) { return d.fastFollower().getReleaseCoefficient(); });
-    const auto slowAttack = sideBySide ([] (TransientDetector& d) { return d.slowFollower().getAttackCoefficient(); });
-    const auto slowRelease = sideBySide ([] (TransientDetector& d) { return d.slowFollower().getReleaseCoefficient(); });
-    const auto punch = sideBySide ([] (TransientDetector& d) { return d.punchWeight; });
-    const auto body = sideBySide ([] (TransientDetector& d) { return d.bodyWeight; });
-    auto fast = sideBySide ([] (TransientDetector& d) { return d.fastFollower().getEnvelope(); });
-    auto slow = sideBySide ([] (TransientDetector& d) { return d.slowFollower().getEnvelope(); });
+    using Detector = TransientDetector;
+    const auto fastAttack = sideBySide ([] (Detector& d) { return d.fastFollower().getAttackCoefficient(); });
+    const auto fastRelease = sideBySide ([] (Detector& d) { return d.fastFollower().getReleaseCoefficient(); });
+    const auto slowAttack = sideBySide ([] (Detector& d) { return d.slowFollower().getAttackCoefficient(); });
+    const auto slowRelease = sideBySide ([] (Detector& d) { return d.slowFollower().getReleaseCoefficient(); });
+    const auto punch = sideBySide ([] (Detector& d) { return d.punchWeight; });
+    const auto body = sideBySide ([] (Detector& d) { return d.bodyWeight; });
+    auto fast = sideBySide ([] (Detector& d) { return d.fastFollower().getEnvelope(); });
+    auto slow = sideBySide ([] (Detector& d) { return d.slowFollower().getEnvelope(); });
     const bool plainLevels = left.fastFollower().getPower() == 1.0f && right.fastFollower().getPower() == 1.0f;
 
     for (int i = 0; i < numSamples; ++i)

@@ -51,7 +51,8 @@ struct Channel
 
     StageChannel stage()
     {
-        return { boost, driveFilter, toneFilter, highPass, feedbackSample, samples.data(), dry.data(), coefficients.data() };
+        return { boost,          driveFilter,    toneFilter, highPass,
+                 feedbackSample, samples.data(), dry.data(), coefficients.data() };
     }
 
     // The stage for this channel alone, one sample after another with the scalar classes: with
@@ -148,7 +149,8 @@ TEST (StereoFeedbackStage, EachLaneGivesItsChannelsScalarStageBitForBit)
 {
     for (const auto& switchCase : switchCases)
         expectEachLaneGivesItsChannelsScalarStage (
-            switchCase, [] (StageChannel& left, StageChannel& right, const StageSwitches& switches, const DriveRoute& route)
+            switchCase,
+            [] (StageChannel& left, StageChannel& right, const StageSwitches& switches, const DriveRoute& route)
             { StereoFeedbackStage::run (left, right, numInputSamples, factor, switches, route); });
 }
 
@@ -159,7 +161,8 @@ TEST (StereoPassStage, EachLaneGivesItsChannelsScalarStageBitForBit)
     {
         switchCase.switches.feedback = 0.0f;
         expectEachLaneGivesItsChannelsScalarStage (
-            switchCase, [] (StageChannel& left, StageChannel& right, const StageSwitches& switches, const DriveRoute& route)
+            switchCase,
+            [] (StageChannel& left, StageChannel& right, const StageSwitches& switches, const DriveRoute& route)
             { StereoPassStage::run (left, right, numInputSamples, factor, switches, route); });
     }
 }
