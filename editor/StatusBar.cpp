@@ -2,7 +2,6 @@
 
 #include "editor/Palette.h"
 #include "processor/SettingsFile.h"
-#include "processor/VelkaronAudioProcessor.h"
 
 namespace
 {
@@ -10,17 +9,17 @@ constexpr int saveDialogFlags = juce::FileBrowserComponent::saveMode | juce::Fil
                                 | juce::FileBrowserComponent::warnAboutOverwriting;
 } // namespace
 
-StatusBar::StatusBar (VelkaronAudioProcessor& processorToUse, std::shared_ptr<ZorDisplay> valueDisplayToShow,
+StatusBar::StatusBar (PresetManager& presetsToUse, std::shared_ptr<ZorDisplay> valueDisplayToShow,
                       std::shared_ptr<ZorDisplay> messageDisplayToShow)
     : runPresetSaveDialog ([] (juce::FileChooser& chooser)
                            {
                                chooser.showDialog (saveDialogFlags, nullptr);
                                return chooser.getURLResult();
                            }),
-      processor (processorToUse),
+      presets (presetsToUse),
       valueDisplay (std::move (valueDisplayToShow)),
       messageDisplay (std::move (messageDisplayToShow)),
-      presetBrowser (processor.presetURL())
+      presetBrowser (presets.presetURL())
 {
     // The gaps between the fields are the window's background.
     setInterceptsMouseClicks (false, true);
@@ -107,17 +106,17 @@ void StatusBar::saveChosenPreset (const juce::URL& chosen)
     if (chosen.isEmpty())
     {
         // Cancelled: the box goes back from "Save Preset As" to the current preset.
-        presetBrowser.presetComboBox->setSelectedId (processor.presetIndex, juce::sendNotificationAsync);
+        presetBrowser.presetComboBox->setSelectedId (presets.presetIndex, juce::sendNotificationAsync);
         return;
     }
 
-    // Whatever ending was typed, the processor saves as ".xml".
+    // Whatever ending was typed, the preset is saved as ".xml".
     const auto chosenFile = chosen.getLocalFile();
     const auto target = chosenFile.getParentDirectory().getChildFile (chosenFile.getFileNameWithoutExtension());
-    processor.savePreset (juce::URL (target));
+    presets.savePreset (juce::URL (target));
 
     // The saved file, or the former preset when the save was refused.
-    presetBrowser.currentPresetURL = juce::URL (processor.presetURL().getLocalFile());
+    presetBrowser.currentPresetURL = juce::URL (presets.presetURL().getLocalFile());
     presetBrowser.rebuildMenu();
     storeMenuPositionOfCurrentPreset();
 }
@@ -125,23 +124,23 @@ void StatusBar::saveChosenPreset (const juce::URL& chosen)
 void StatusBar::loadChosenPreset()
 {
     const juce::URL chosen (presetBrowser.selectedPresetURL);
-    processor.loadPreset (chosen);
-    processor.setPresetURL (chosen);
+    presets.loadPreset (chosen);
+    presets.setPresetURL (chosen);
     storeMenuPositionOfCurrentPreset();
 }
 
 void StatusBar::storeMenuPositionOfCurrentPreset()
 {
-    // Positions follow the preset folders as this menu found them, so the processor's index
-    // from before (a restored state, the default preset's load) may name another preset now.
-    // A cancelled save goes back to this position.
-    processor.presetIndex = presetBrowser.selectedId;
+    // Positions follow the preset folders as this menu found them, so the index from before
+    // (a restored state, the default preset's load) may name another preset now. A cancelled
+    // save goes back to this position.
+    presets.presetIndex = presetBrowser.selectedId;
 }
 
 void StatusBar::initialisePreset()
 {
     // The preset reference stays, so a later host save still names the former preset.
-    processor.initialiseParameters();
+    presets.initialiseParameters();
     presetBrowser.presetComboBox->setSelectedId (0, juce::sendNotificationAsync);
 
     // The window's rings and titles follow the parameters Init set.

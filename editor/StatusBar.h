@@ -2,22 +2,21 @@
 
 #include "editor/PresetBrowser.h"
 #include "editor/ZorDisplay.h"
+#include "processor/PresetManager.h"
 
 #include <JuceHeader.h>
 
 #include <functional>
 #include <memory>
 
-class VelkaronAudioProcessor;
-
 // The bottom row of the window: the value display, the message display and the preset
-// browser, whose choices it carries out through the processor's preset operations.
+// browser, whose choices it carries out through the preset operations.
 class StatusBar : public juce::Component,
                   private juce::ChangeListener
 {
 public:
-    // The displays are shared with the editor, which keeps them for the processor's messages.
-    StatusBar (VelkaronAudioProcessor& processor, std::shared_ptr<ZorDisplay> valueDisplay,
+    // The displays are shared with the editor, which shows the preset messages.
+    StatusBar (PresetManager& presets, std::shared_ptr<ZorDisplay> valueDisplay,
                std::shared_ptr<ZorDisplay> messageDisplay);
     ~StatusBar() override;
 
@@ -49,7 +48,7 @@ private:
     void initialisePreset();
     void storeMenuPositionOfCurrentPreset();
 
-    VelkaronAudioProcessor& processor;
+    PresetManager& presets;
     const std::shared_ptr<ZorDisplay> valueDisplay;
     const std::shared_ptr<ZorDisplay> messageDisplay;
     PresetBrowser presetBrowser;

@@ -53,7 +53,7 @@ VelkaronAudioProcessorEditor::VelkaronAudioProcessorEditor (VelkaronAudioProcess
     // Before anything measures a text: every font of the window is the embedded one.
     juce::LookAndFeel::setDefaultLookAndFeel (&knobLookAndFeels.velkaronLookAndFeel);
     createDisplays();
-    statusBar = std::make_unique<StatusBar> (processorRef, valueDisplay, messageDisplay);
+    statusBar = std::make_unique<StatusBar> (processorRef.presets, valueDisplay, messageDisplay);
     addAndMakeVisible (*statusBar);
     createSections();
     createAboutControls();
@@ -62,12 +62,25 @@ VelkaronAudioProcessorEditor::VelkaronAudioProcessorEditor (VelkaronAudioProcess
     setSize (sceneBounds.getWidth(), sceneBounds.getHeight());
     startTimerHz (40);
     statusBar->showSettingsProblem();
+    hearPresetOperations();
 }
 
 VelkaronAudioProcessorEditor::~VelkaronAudioProcessorEditor()
 {
+    // The processor outlives its editor: nothing may call into a window that is going.
+    processorRef.presets.onMessage = nullptr;
+    processorRef.presets.onPresetLoaded = nullptr;
+
     // The framework must not keep our look-and-feel as its default once it is gone.
     juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
+}
+
+void VelkaronAudioProcessorEditor::hearPresetOperations()
+{
+    // Last of the construction: a constructor that throws leaves no callback behind.
+    processorRef.presets.onMessage = [this] (const juce::String& message) { messageDisplay->setText (message); };
+    // The rings and titles show the switches of the preset just read.
+    processorRef.presets.onPresetLoaded = [this] { repaint(); };
 }
 
 void VelkaronAudioProcessorEditor::createDisplays()

@@ -47,13 +47,15 @@ public:
 
     StatusBar& getStatusBar() noexcept { return *statusBar; }
 
-    // Shared with the bottom row that shows them; the processor writes its preset messages
-    // into the message display. Declared first, they outlive everything else.
+    // Shared with the bottom row that shows them; the message display also shows the preset
+    // operations' messages. Declared first, they outlive everything else.
     std::shared_ptr<ZorDisplay> valueDisplay;
     std::shared_ptr<ZorDisplay> messageDisplay;
 
 private:
     void createDisplays();
+    // Preset messages go to the message display, and a loaded preset repaints the window.
+    void hearPresetOperations();
     void createSections();
     // Bottom first.
     std::array<EditorSection*, 5> sections() const;

@@ -47,8 +47,8 @@ int readInteger (const juce::String& text)
 void HostState::write (const VelkaronAudioProcessor& processor, juce::MemoryBlock& destData)
 {
     auto element = PluginStateXml::createElement();
-    element->setAttribute ("presetIndex", processor.presetIndex.load());
-    element->setAttribute ("presetURL", processor.presetURL().toString (false));
+    element->setAttribute ("presetIndex", processor.presets.presetIndex.load());
+    element->setAttribute ("presetURL", processor.presets.presetURL().toString (false));
     PluginStateXml::addParameterValues (*element, processor);
     juce::AudioProcessor::copyXmlToBinary (*element, destData);
 }
@@ -62,10 +62,10 @@ void HostState::read (VelkaronAudioProcessor& processor, const void* data, int s
     if (element->hasAttribute ("presetIndex"))
     {
         const auto index = readInteger (element->getStringAttribute ("presetIndex"));
-        processor.presetIndex = juce::jmin (index, maximumPresetIndex);
+        processor.presets.presetIndex = juce::jmin (index, maximumPresetIndex);
     }
 
-    const auto defaultPreset = processor.defaultPresetURL.toString (false);
-    processor.setPresetURL (juce::URL (element->getStringAttribute ("presetURL", defaultPreset)));
+    const auto defaultPreset = processor.presets.defaultPresetURL.toString (false);
+    processor.presets.setPresetURL (juce::URL (element->getStringAttribute ("presetURL", defaultPreset)));
     PluginStateXml::applyParameterValues (*element, processor);
 }

@@ -7,12 +7,8 @@
 #include <cmath>
 
 #include "editor/VelkaronAudioProcessorEditor.h"
-#include "platform/SpecialFolders.h"
 #include "processor/HostState.h"
 #include "processor/ParameterTexts.h"
-#include "processor/PluginConstants.h"
-#include "processor/PresetFile.h"
-#include "processor/SettingsFile.h"
 #include "processor/SwitchParameter.h"
 #include "processor/dsp/SanitisedInput.h"
 
@@ -101,7 +97,7 @@ VelkaronAudioProcessor::VelkaronAudioProcessor()
     transportStopped = 1;
     startTimerHz ((int) timerRateHz);
     prepareToPlay (44100.0, 512);
-    loadDefaultPreset();
+    presets.loadDefaultPreset();
 }
 
 VelkaronAudioProcessor::~VelkaronAudioProcessor() = default;
@@ -696,86 +692,6 @@ void VelkaronAudioProcessor::getStateInformation (juce::MemoryBlock& destData)
 void VelkaronAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
 {
     HostState::read (*this, data, sizeInBytes);
-}
-
-juce::URL VelkaronAudioProcessor::presetURL() const
-{
-    const std::lock_guard<std::mutex> lock (presetURLLock);
-    return sharedPresetURL;
-}
-
-void VelkaronAudioProcessor::setPresetURL (const juce::URL& url)
-{
-    const std::lock_guard<std::mutex> lock (presetURLLock);
-    sharedPresetURL = url;
-}
-
-void VelkaronAudioProcessor::savePreset (juce::URL target)
-{
-    if (PluginConstants::userPresetFolder.isEmpty())
-    {
-        showPresetMessage (SettingsFile::noHomeMessage);
-        return;
-    }
-
-    const auto folder = target.getLocalFile().getParentDirectory().getFullPathName();
-    if (! PresetFile::maySaveInto (folder, SettingsFile().presetSaveFolder()))
-    {
-        showPresetMessage (PresetFile::wrongFolderMessage);
-        return;
-    }
-
-    const auto file = PresetFile::fileFor (target);
-    if (! PresetFile::write (*this, file.getLocalFile()))
-    {
-        showPresetMessage (PresetFile::notSavedMessage);
-        return;
-    }
-    setPresetURL (file);
-}
-
-void VelkaronAudioProcessor::loadPreset (juce::URL source)
-{
-    const auto result = PresetFile::load (*this, source);
-    if (result == PresetFile::LoadResult::notAPresetFile)
-        showPresetMessage (PresetFile::notAPresetMessage);
-    else if (result == PresetFile::LoadResult::parsed)
-        repaintEditor();
-}
-
-void VelkaronAudioProcessor::loadDefaultPreset()
-{
-    presetIndex = 6;
-    defaultPresetURL = juce::URL (juce::File (SpecialFolders::documents()
-                                              + "/Dravolt/Plugin Presets/Velkaron/Presets/Factory/Tube/Tube Warmth_1.xml"));
-    const juce::URL url (defaultPresetURL.getLocalFile());
-    loadPreset (url);
-    setPresetURL (url);
-}
-
-void VelkaronAudioProcessor::initialiseParameters()
-{
-    // Hosts record and show only what they are told; each reset is a gesture of its own, as if
-    // the user had set it.
-    for (auto* parameter : getParameters())
-    {
-        parameter->beginChangeGesture();
-        parameter->setValueNotifyingHost (parameter->getDefaultValue());
-        parameter->endChangeGesture();
-    }
-}
-
-void VelkaronAudioProcessor::showPresetMessage (const juce::String& message)
-{
-    // Without an open editor the message is dropped.
-    if (auto* editor = dynamic_cast<VelkaronAudioProcessorEditor*> (getActiveEditor()))
-        editor->messageDisplay->setText (message);
-}
-
-void VelkaronAudioProcessor::repaintEditor()
-{
-    if (auto* editor = getActiveEditor())
-        editor->repaint();
 }
 
 bool VelkaronAudioProcessor::isBusesLayoutSupported (const BusesLayout& layouts) const

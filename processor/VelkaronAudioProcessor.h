@@ -3,6 +3,7 @@
 #include <JuceHeader.h>
 
 #include "processor/BlockRamp.h"
+#include "processor/PresetManager.h"
 #include "processor/dsp/BiquadFilter.h"
 #include "processor/dsp/CachedPowerRatio.h"
 #include "processor/dsp/DriveRoute.h"
@@ -21,7 +22,6 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <vector>
 
 class VelkaronAudioProcessor : public juce::AudioProcessor,
@@ -59,19 +59,8 @@ public:
 
     static juce::AudioProcessorValueTreeState::ParameterLayout createParameterLayout();
 
-    // Preset operations, on the message thread.
-    void savePreset (juce::URL target);
-    void loadPreset (juce::URL source);
-    void loadDefaultPreset();
-    void initialiseParameters();
-
-    // Preset reference. The message thread and the host's state calls (on threads of the
-    // host's choosing, never the audio thread) share it, so the URL is only copied in and out
-    // under a lock. The default preset is set once, by the constructor.
-    std::atomic<int> presetIndex { 3 };
-    juce::URL presetURL() const;
-    void setPresetURL (const juce::URL& url);
-    juce::URL defaultPresetURL;
+    // The preset reference and the preset operations; an open editor hears of their messages.
+    PresetManager presets { *this };
 
     // Parameter tree
     juce::AudioProcessorValueTreeState treeState;
@@ -223,8 +212,6 @@ private:
     };
 
     void fetchParameterPointers();
-    void showPresetMessage (const juce::String& message);
-    void repaintEditor();
     void createChannelObjects();
     void recordPlayHead();
     void processChain (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi);
@@ -259,9 +246,6 @@ private:
     void retuneChannel (int channel, float hostRate, float oversampledRate);
     void clearFifos();
     void zeroDriveRamps();
-
-    mutable std::mutex presetURLLock;
-    juce::URL sharedPresetURL;
 
     double preparedSampleRate = 44100.0;
     // Whether the current factor was chosen for offline rendering.

@@ -54,8 +54,8 @@ protected:
         beta = writePreset (factoryFolder().getChildFile ("Tube/Beta.xml"), 0.4f);
         mine = writePreset (userFolder().getChildFile ("Mine.xml"), 0.6f);
 
-        processor->setPresetURL (juce::URL (alpha));
-        processor->presetIndex = alphaId;
+        processor->presets.setPresetURL (juce::URL (alpha));
+        processor->presets.presetIndex = alphaId;
         openEditor();
         editor->getStatusBar().runPresetSaveDialog = [this] (juce::FileChooser&)
         {
@@ -121,8 +121,8 @@ TEST_F (EditorActionTest, AnArrowClickLoadsTheNextPresetOnceAndMakesItCurrent)
     processor->removeListener (&counter);
 
     EXPECT_EQ (counter.loads, 1);
-    EXPECT_EQ (processor->presetURL(), juce::URL (beta));
-    EXPECT_EQ (processor->presetIndex, betaId);
+    EXPECT_EQ (processor->presets.presetURL(), juce::URL (beta));
+    EXPECT_EQ (processor->presets.presetIndex, betaId);
     EXPECT_FLOAT_EQ (drive(), 0.4f);
 }
 
@@ -130,8 +130,8 @@ TEST_F (EditorActionTest, AMenuPickLoadsThePresetAndMakesItCurrent)
 {
     pick (mineId);
 
-    EXPECT_EQ (processor->presetURL(), juce::URL (mine));
-    EXPECT_EQ (processor->presetIndex, mineId);
+    EXPECT_EQ (processor->presets.presetURL(), juce::URL (mine));
+    EXPECT_EQ (processor->presets.presetIndex, mineId);
     EXPECT_FLOAT_EQ (drive(), 0.6f);
 }
 
@@ -148,8 +148,8 @@ TEST_F (EditorActionTest, InitResetsTheParametersAndEmptiesTheBoxButKeepsThePres
     EXPECT_FLOAT_EQ ((float) slider ("mixSlider").getValue(), 0.8f);
     EXPECT_EQ (parameter ("x2").getValue(), 0.0f);
     EXPECT_EQ (box().getSelectedId(), 0);
-    EXPECT_EQ (processor->presetURL(), juce::URL (alpha));
-    EXPECT_EQ (processor->presetIndex, alphaId);
+    EXPECT_EQ (processor->presets.presetURL(), juce::URL (alpha));
+    EXPECT_EQ (processor->presets.presetIndex, alphaId);
 }
 
 TEST_F (EditorActionTest, ACancelledSaveSavesNothingAndTheBoxShowsThePresetAgain)
@@ -159,7 +159,7 @@ TEST_F (EditorActionTest, ACancelledSaveSavesNothingAndTheBoxShowsThePresetAgain
     EXPECT_EQ (dialogsShown, 1);
     EXPECT_EQ (box().getSelectedId(), alphaId);
     EXPECT_EQ (userFolder().getNumberOfChildFiles (juce::File::findFiles), 1);
-    EXPECT_EQ (processor->presetURL(), juce::URL (alpha));
+    EXPECT_EQ (processor->presets.presetURL(), juce::URL (alpha));
 }
 
 TEST_F (EditorActionTest, ASaveOutsideTheUserFolderIsRefusedWithAMessage)
@@ -169,9 +169,9 @@ TEST_F (EditorActionTest, ASaveOutsideTheUserFolderIsRefusedWithAMessage)
 
     EXPECT_EQ (messageText(), PresetFile::wrongFolderMessage);
     EXPECT_FALSE (refused.exists());
-    EXPECT_EQ (processor->presetURL(), juce::URL (alpha));
+    EXPECT_EQ (processor->presets.presetURL(), juce::URL (alpha));
     EXPECT_EQ (box().getSelectedId(), alphaId);
-    EXPECT_EQ (processor->presetIndex, alphaId);
+    EXPECT_EQ (processor->presets.presetIndex, alphaId);
 }
 
 TEST_F (EditorActionTest, ATypedEndingIsSavedAsXmlAndTheNewPresetBecomesCurrent)
@@ -182,14 +182,14 @@ TEST_F (EditorActionTest, ATypedEndingIsSavedAsXmlAndTheNewPresetBecomesCurrent)
     const auto saved = userFolder().getChildFile ("My Preset.xml");
     EXPECT_TRUE (saved.existsAsFile());
     EXPECT_FALSE (userFolder().getChildFile ("My Preset.txt").exists());
-    EXPECT_EQ (processor->presetURL().getLocalFile(), saved);
+    EXPECT_EQ (processor->presets.presetURL().getLocalFile(), saved);
 
     EXPECT_TRUE (itemTexts (box()).contains ("My Preset"));
     EXPECT_EQ (box().getText(), "My Preset");
-    EXPECT_EQ (processor->presetIndex, box().getSelectedId());
+    EXPECT_EQ (processor->presets.presetIndex, box().getSelectedId());
 
     setParameter ("driveParam", 0.1f);
-    processor->loadPreset (processor->presetURL());
+    processor->presets.loadPreset (processor->presets.presetURL());
     EXPECT_FLOAT_EQ (parameter ("driveParam").convertFrom0to1 (drive()), 0.75f);
 }
 
@@ -240,10 +240,10 @@ TEST_F (ShippedPresetsTest, ACancelledSaveShowsTheLoadedDefaultPresetAgain)
 
     EXPECT_EQ (box.getSelectedId(), defaultId);
     EXPECT_EQ (box.getText(), "Tube Warmth_1");
-    EXPECT_EQ (processor->presetURL(), processor->defaultPresetURL);
+    EXPECT_EQ (processor->presets.presetURL(), processor->presets.defaultPresetURL);
 
     // The host keeps the position with the project.
-    EXPECT_EQ (processor->presetIndex, defaultId);
+    EXPECT_EQ (processor->presets.presetIndex, defaultId);
     juce::MemoryBlock state;
     processor->getStateInformation (state);
     const auto stored = juce::AudioProcessor::getXmlFromBinary (state.getData(), (int) state.getSize());

@@ -404,11 +404,11 @@ TEST_F (EditorTextTest, EveryHelpTextAndPresetMessageFitsTheMessageDisplay)
         expectShownWhole (*e.valueDisplay);
     }
 
-    processor->loadPreset (juce::URL (userFolder().getChildFile ("Missing.xml")));
+    processor->presets.loadPreset (juce::URL (userFolder().getChildFile ("Missing.xml")));
     ASSERT_NE (messageText(), "");
     expectShownWhole (*e.messageDisplay);
 
-    processor->savePreset (juce::URL (factoryFolder().getChildFile ("Refused")));
+    processor->presets.savePreset (juce::URL (factoryFolder().getChildFile ("Refused")));
     ASSERT_EQ (messageText(), PresetFile::wrongFolderMessage);
     expectShownWhole (*e.messageDisplay);
 }

@@ -284,12 +284,12 @@ TEST_F (EditorWindowTest, PresetMessagesReachTheOpenEditorsMessageDisplay)
     const auto missing = userFolder().getChildFile ("Missing.xml");
 
     openEditor();
-    processor->loadPreset (juce::URL (missing));
+    processor->presets.loadPreset (juce::URL (missing));
     EXPECT_EQ (messageText(), "This is not an Velkaron Preset File");
 
     // Without an editor the message goes nowhere, and nothing breaks.
     editor.reset();
-    processor->loadPreset (juce::URL (missing));
+    processor->presets.loadPreset (juce::URL (missing));
     EXPECT_EQ (processor->getActiveEditor(), nullptr);
 }
 

@@ -73,16 +73,16 @@ protected:
 TEST_F (HostStateTest, RoundTripRestoresParametersAndPresetReference)
 {
     setDistinctValues (*processor);
-    processor->presetIndex = 42;
-    processor->setPresetURL (juce::URL (juce::File ("/presets/My Preset.xml")));
+    processor->presets.presetIndex = 42;
+    processor->presets.setPresetURL (juce::URL (juce::File ("/presets/My Preset.xml")));
     const auto state = stateOf (*processor);
 
     VelkaronAudioProcessor restored;
     restored.setStateInformation (state.getData(), (int) state.getSize());
 
     EXPECT_EQ (parameterValues (restored), parameterValues (*processor));
-    EXPECT_EQ (restored.presetIndex, 42);
-    EXPECT_EQ (restored.presetURL().toString (false), processor->presetURL().toString (false));
+    EXPECT_EQ (restored.presets.presetIndex, 42);
+    EXPECT_EQ (restored.presets.presetURL().toString (false), processor->presets.presetURL().toString (false));
 }
 
 TEST_F (HostStateTest, FreshStateIsOneLineInTheBinaryFraming)
@@ -180,15 +180,15 @@ TEST_F (HostStateTest, OnlyBlocksInTheFramingWithOurTagAreApplied)
     for (const auto& testCase : cases)
     {
         setDistinctValues (*processor);
-        processor->presetIndex = 7;
-        processor->setPresetURL (juce::URL ("file:///before.xml"));
+        processor->presets.presetIndex = 7;
+        processor->presets.setPresetURL (juce::URL ("file:///before.xml"));
         const auto before = stateOf (*processor);
 
         apply (testCase.block);
 
         if (testCase.applied)
         {
-            EXPECT_EQ (processor->presetIndex, 9) << testCase.description;
+            EXPECT_EQ (processor->presets.presetIndex, 9) << testCase.description;
             EXPECT_EQ (parameterValues (*processor)[morphIndex], 0.25f) << testCase.description;
         }
         else
@@ -217,20 +217,21 @@ TEST_F (HostStateTest, PresetIndexIsReadAsAnIntegerCappedAt500)
 
     for (const auto& testCase : cases)
     {
-        processor->presetIndex = 17;
+        processor->presets.presetIndex = 17;
         apply (frame (stateXml (testCase.attribute)));
-        EXPECT_EQ (processor->presetIndex, testCase.expected) << testCase.attribute;
+        EXPECT_EQ (processor->presets.presetIndex, testCase.expected) << testCase.attribute;
     }
 }
 
 TEST_F (HostStateTest, MissingPresetURLNamesTheDefaultPreset)
 {
-    processor->setPresetURL (juce::URL ("file:///before.xml"));
+    processor->presets.setPresetURL (juce::URL ("file:///before.xml"));
 
     apply (frame (stateXml ("presetIndex=\"1\"")));
 
-    EXPECT_EQ (processor->presetURL().toString (false), processor->defaultPresetURL.toString (false));
-    EXPECT_TRUE (processor->presetURL().toString (false).endsWith ("/Presets/Factory/Tube/Tube%20Warmth_1.xml"));
+    EXPECT_EQ (processor->presets.presetURL().toString (false), processor->presets.defaultPresetURL.toString (false));
+    EXPECT_TRUE (
+        processor->presets.presetURL().toString (false).endsWith ("/Presets/Factory/Tube/Tube%20Warmth_1.xml"));
 }
 
 TEST_F (HostStateTest, MissingParametersKeepTheirValuesAndTheHostHearsOfAll)
@@ -277,13 +278,13 @@ TEST_F (HostStateTest, ValuesAreReadAsNumbersClampedToTheNormalisedRange)
 TEST_F (HostStateTest, AStateCutAnywhereIsRefusedWhole)
 {
     setDistinctValues (*processor);
-    processor->presetIndex = 9;
+    processor->presets.presetIndex = 9;
     const auto full = stateOf (*processor);
     const auto textLength = full.getSize() - 9;
     const auto text = xmlTextOf (full);
 
     VelkaronAudioProcessor other;
-    other.presetIndex = 4;
+    other.presets.presetIndex = 4;
     const auto before = stateOf (other);
 
     // Cut with the length field kept, as a truncated file leaves it, and framed anew around
@@ -343,5 +344,6 @@ TEST_F (HostStateTest, StateCallsFromAHostThreadBesidePresetWorkLeaveAConsistent
     const auto state = stateOf (*processor);
     apply (state);
     EXPECT_EQ (stateOf (*processor), state);
-    EXPECT_TRUE (processor->presetURL().getLocalFile().isAChildOf (userFolder())) << processor->presetURL().toString (false);
+    const auto current = processor->presets.presetURL();
+    EXPECT_TRUE (current.getLocalFile().isAChildOf (userFolder())) << current.toString (false);
 }

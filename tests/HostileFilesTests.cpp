@@ -84,7 +84,7 @@ juce::StringArray presetItems (const juce::ComboBox& box)
 class HostileFilesTest : public EditorTest
 {
 protected:
-    juce::File defaultPreset() const { return processor->defaultPresetURL.getLocalFile(); }
+    juce::File defaultPreset() const { return processor->presets.defaultPresetURL.getLocalFile(); }
 
     template <typename Step>
     void timed (const std::string& what, Step&& step)
@@ -123,7 +123,8 @@ TEST_F (HostileFilesTest, TheHostAndTheEditorGetPromptAnswersAndNothingIsLostWha
 
         const auto state = deeplyNestedState();
         timed ("restoring a state" + with, [&] { plugin->setStateInformation (state.getData(), (int) state.getSize()); });
-        timed ("loading a preset" + with, [&] { plugin->loadPreset (juce::URL (userFolder().getChildFile ("Mine.xml"))); });
+        timed ("loading a preset" + with,
+               [&] { plugin->presets.loadPreset (juce::URL (userFolder().getChildFile ("Mine.xml"))); });
         EXPECT_EQ (parameterValues (*plugin), defaultValues (*plugin)) << kind.name;
 
         plugin.reset();
@@ -180,20 +181,20 @@ TEST_F (HostileFilesTest, AFailedSaveKeepsThePresetAndWhatWasThereAndSaysSo)
         testCase.make();
         const auto before = fingerprint (testCase.place);
         const juce::URL current ("file:///current.xml");
-        processor->setPresetURL (current);
+        processor->presets.setPresetURL (current);
         editor->messageDisplay->setText ({});
 
         if (testCase.diskIsFull)
         {
             const HostileFiles::ScopedFileSizeLimit fullDisk (256);
-            processor->savePreset (juce::URL (target));
+            processor->presets.savePreset (juce::URL (target));
         }
         else
         {
-            processor->savePreset (juce::URL (target));
+            processor->presets.savePreset (juce::URL (target));
         }
 
-        EXPECT_EQ (processor->presetURL(), current) << testCase.description;
+        EXPECT_EQ (processor->presets.presetURL(), current) << testCase.description;
         EXPECT_EQ (messageText(), PresetFile::notSavedMessage) << testCase.description;
         EXPECT_EQ (fingerprint (testCase.place), before) << testCase.description;
         userFolder().deleteRecursively();

@@ -37,7 +37,7 @@ TEST (Latency, ReportedLatencyIsTheDelayOfAnImpulseAtEveryRateAndFactor)
         SCOPED_TRACE (juce::String (latencyCase.rate) + " Hz, playback quality " + juce::String (latencyCase.playbackQuality)
                       + (latencyCase.offlineFromFirstBlock ? ", offline from the first block" : ""));
         VelkaronAudioProcessor processor;
-        processor.initialiseParameters();
+        processor.presets.initialiseParameters();
         setPlain (processor, "playbackQParam", (float) latencyCase.playbackQuality);
         setPlain (processor, "renderQParam", 1.0f);
         processor.setNonRealtime (false);

@@ -65,10 +65,10 @@ TEST_F (NoHomeFolder, ThePlugInRunsSaysWhyAndWritesNothing)
         deliverPendingMessages();
         EXPECT_EQ (textOf (*editor.messageDisplay), SettingsFile::noHomeMessage);
 
-        const auto reference = processor.presetURL();
-        processor.savePreset (juce::URL (elsewhere.getChildFile ("Mine")));
+        const auto reference = processor.presets.presetURL();
+        processor.presets.savePreset (juce::URL (elsewhere.getChildFile ("Mine")));
         EXPECT_EQ (textOf (*editor.messageDisplay), SettingsFile::noHomeMessage);
-        EXPECT_EQ (processor.presetURL(), reference);
+        EXPECT_EQ (processor.presets.presetURL(), reference);
 
         SettingsFile settings;
         settings.setProperty (SettingsFile::userPresetPathKey, elsewhere.getFullPathName());

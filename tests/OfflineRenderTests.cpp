@@ -29,7 +29,7 @@ protected:
     // Driven hard, so that the factor shows clearly in the output.
     static void configure (VelkaronAudioProcessor& processor, int playbackQuality, int renderQuality)
     {
-        processor.initialiseParameters();
+        processor.presets.initialiseParameters();
         for (const auto& [parameter, plainValue] : { std::pair<juce::RangedAudioParameter*, float> { processor.driveParam, 0.8f },
                                                      { processor.x2Param, 1.0f },
                                                      { processor.playbackQParam, (float) playbackQuality },

@@ -99,12 +99,12 @@ protected:
 
 TEST_F (PresetFileTest, WrittenPresetMatchesTheGoldenFileByteForByte)
 {
-    processor->initialiseParameters();
+    processor->presets.initialiseParameters();
     processor->driveParam->setValueNotifyingHost (processor->driveParam->convertTo0to1 (0.3f));
     processor->x2Param->setValueNotifyingHost (1.0f);
     processor->boostAmountParam->setValueNotifyingHost (processor->boostAmountParam->convertTo0to1 (-3.5f));
 
-    processor->savePreset (juce::URL (userFolder().getChildFile ("Golden")));
+    processor->presets.savePreset (juce::URL (userFolder().getChildFile ("Golden")));
 
     juce::MemoryBlock written, golden;
     ASSERT_TRUE (userFolder().getChildFile ("Golden.xml").loadFileAsData (written));
@@ -134,14 +134,14 @@ TEST_F (PresetFileTest, PresetsAreSavedOnlyBelowTheUserFolder)
         if (testCase.userFolderSetting != nullptr)
             SettingsFile().setProperty (SettingsFile::userPresetPathKey, testCase.userFolderSetting);
         const auto before = juce::URL ("file:///before.xml");
-        processor->setPresetURL (before);
+        processor->presets.setPresetURL (before);
         const auto file = testCase.folder.getChildFile ("My Preset.xml");
 
-        processor->savePreset (juce::URL (testCase.folder.getChildFile ("My Preset")));
+        processor->presets.savePreset (juce::URL (testCase.folder.getChildFile ("My Preset")));
 
         EXPECT_EQ (file.existsAsFile(), testCase.saved) << testCase.description;
-        EXPECT_EQ (processor->presetURL(), testCase.saved ? juce::URL (file) : before) << testCase.description;
-        EXPECT_EQ (processor->presetIndex, 6) << testCase.description;
+        EXPECT_EQ (processor->presets.presetURL(), testCase.saved ? juce::URL (file) : before) << testCase.description;
+        EXPECT_EQ (processor->presets.presetIndex, 6) << testCase.description;
         testCase.folder.deleteRecursively();
     }
 }
@@ -150,10 +150,10 @@ TEST_F (PresetFileTest, SaveThenLoadRestoresEveryParameterExactly)
 {
     setDistinctValues (*processor);
     const auto saved = parameterValues (*processor);
-    processor->savePreset (juce::URL (userFolder().getChildFile ("Round Trip")));
-    processor->initialiseParameters();
+    processor->presets.savePreset (juce::URL (userFolder().getChildFile ("Round Trip")));
+    processor->presets.initialiseParameters();
 
-    processor->loadPreset (processor->presetURL());
+    processor->presets.loadPreset (processor->presets.presetURL());
 
     EXPECT_EQ (parameterValues (*processor), saved);
 }
@@ -168,10 +168,10 @@ TEST_F (PresetFileTest, ALoadedPresetIsSavedAgainByteForByte)
         for (auto* parameter : processor->getParameters())
             parameter->setValueNotifyingHost (random.nextFloat());
 
-        processor->savePreset (juce::URL (first));
-        processor->initialiseParameters();
-        processor->loadPreset (juce::URL (first.withFileExtension ("xml")));
-        processor->savePreset (juce::URL (second));
+        processor->presets.savePreset (juce::URL (first));
+        processor->presets.initialiseParameters();
+        processor->presets.loadPreset (juce::URL (first.withFileExtension ("xml")));
+        processor->presets.savePreset (juce::URL (second));
 
         juce::MemoryBlock written, rewritten;
         ASSERT_TRUE (first.withFileExtension ("xml").loadFileAsData (written));
@@ -188,7 +188,7 @@ TEST_F (PresetFileTest, MissingAttributesLoadAsDefaults)
                                  "<VELKARONV1SETTINGS PluginVersion=\"0.9\" morphParam=\"0.25\" unknown=\"0.5\"/>\r\n");
     ChangeCounter counter (*processor);
 
-    processor->loadPreset (juce::URL (file));
+    processor->presets.loadPreset (juce::URL (file));
 
     auto expected = defaultValues (*processor);
     expected[morphIndex] = 0.25f;
@@ -301,11 +301,11 @@ TEST_F (PresetFileTest, LoadsOnlyPresetFilesWithOurTag)
 TEST_F (PresetFileTest, InitResetsEveryParameterTellingTheHostAndKeepsThePresetReference)
 {
     setDistinctValues (*processor);
-    processor->presetIndex = 12;
-    processor->setPresetURL (juce::URL ("file:///mine.xml"));
+    processor->presets.presetIndex = 12;
+    processor->presets.setPresetURL (juce::URL ("file:///mine.xml"));
     HostCalls host (*processor);
 
-    processor->initialiseParameters();
+    processor->presets.initialiseParameters();
 
     EXPECT_EQ (parameterValues (*processor), defaultValues (*processor));
     std::vector<HostCalls::Call> expected;
@@ -317,8 +317,8 @@ TEST_F (PresetFileTest, InitResetsEveryParameterTellingTheHostAndKeepsThePresetR
                                            { index, "end", 0.0f } });
     }
     EXPECT_EQ (host.calls, expected);
-    EXPECT_EQ (processor->presetIndex, 12);
-    EXPECT_EQ (processor->presetURL(), juce::URL ("file:///mine.xml"));
+    EXPECT_EQ (processor->presets.presetIndex, 12);
+    EXPECT_EQ (processor->presets.presetURL(), juce::URL ("file:///mine.xml"));
 }
 
 TEST_F (PresetFileTest, ConstructionLoadsTheDefaultFactoryPreset)
@@ -327,14 +327,14 @@ TEST_F (PresetFileTest, ConstructionLoadsTheDefaultFactoryPreset)
     ASSERT_TRUE (installed.getParentDirectory().createDirectory());
     ASSERT_TRUE (sourceFile ("presets/Factory/Tube/Tube Warmth_1.xml").copyFileTo (installed));
     VelkaronAudioProcessor fromFile;
-    fromFile.loadPreset (juce::URL (installed));
+    fromFile.presets.loadPreset (juce::URL (installed));
     const auto presetValues = parameterValues (fromFile);
 
     const VelkaronAudioProcessor constructed;
 
-    EXPECT_EQ (constructed.presetIndex, 6);
-    EXPECT_EQ (constructed.defaultPresetURL, juce::URL (installed));
-    EXPECT_EQ (constructed.presetURL(), constructed.defaultPresetURL);
+    EXPECT_EQ (constructed.presets.presetIndex, 6);
+    EXPECT_EQ (constructed.presets.defaultPresetURL, juce::URL (installed));
+    EXPECT_EQ (constructed.presets.presetURL(), constructed.presets.defaultPresetURL);
     EXPECT_EQ (parameterValues (constructed), presetValues);
     EXPECT_NE (presetValues, defaultValues (constructed));
     EXPECT_EQ (constructed.driveModelParam->get(), 1) << "the default preset is a tube setting";
@@ -342,8 +342,8 @@ TEST_F (PresetFileTest, ConstructionLoadsTheDefaultFactoryPreset)
 
 TEST_F (PresetFileTest, WithoutTheDefaultPresetConstructionKeepsTheLayoutDefaults)
 {
-    EXPECT_EQ (processor->presetIndex, 6);
-    EXPECT_EQ (processor->presetURL(), processor->defaultPresetURL);
-    EXPECT_EQ (processor->presetURL().getLocalFile(), factoryFolder().getChildFile ("Tube/Tube Warmth_1.xml"));
+    EXPECT_EQ (processor->presets.presetIndex, 6);
+    EXPECT_EQ (processor->presets.presetURL(), processor->presets.defaultPresetURL);
+    EXPECT_EQ (processor->presets.presetURL().getLocalFile(), factoryFolder().getChildFile ("Tube/Tube Warmth_1.xml"));
     EXPECT_EQ (processor->driveFilterCutParam->get(), 22050.0f);
 }

@@ -28,13 +28,13 @@ extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, size_t size)
         fuzzFailure ("cannot write the preset file");
 
     const auto before = parameterValues (processor);
-    const auto presetReference = processor.presetURL();
+    const auto presetReference = processor.presets.presetURL();
 
-    processor.loadPreset (juce::URL (file));
+    processor.presets.loadPreset (juce::URL (file));
 
     if (parameterValues (processor) != before && ! mayBeAPreset (data, size))
         fuzzFailure ("a file that is no preset changed the parameters");
-    if (processor.presetURL() != presetReference)
+    if (processor.presets.presetURL() != presetReference)
         fuzzFailure ("loading changed the preset reference");
     expectNormalisedValues (processor);
     return 0;

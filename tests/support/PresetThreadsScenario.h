@@ -35,8 +35,8 @@ inline void runPresetThreadsScenario (VelkaronAudioProcessor& processor, const j
 
     for (int round = 0; round < rounds; ++round)
     {
-        processor.loadPreset (juce::URL (round % 2 == 0 ? first : second));
-        processor.savePreset (juce::URL (presetFolder.getChildFile ("Saved")));
+        processor.presets.loadPreset (juce::URL (round % 2 == 0 ? first : second));
+        processor.presets.savePreset (juce::URL (presetFolder.getChildFile ("Saved")));
 
         std::unique_ptr<juce::AudioProcessorEditor> opened (processor.createEditorIfNeeded());
         auto& editor = dynamic_cast<VelkaronAudioProcessorEditor&> (*opened);

@@ -107,7 +107,7 @@ const std::vector<FactoryPreset> factoryPresets {
 
 bool applyValues (VelkaronAudioProcessor& processor, const FactoryPreset& preset)
 {
-    processor.initialiseParameters();
+    processor.presets.initialiseParameters();
     for (const auto& [id, plainValue] : preset.values)
     {
         auto* parameter = processor.treeState.getParameter (id);

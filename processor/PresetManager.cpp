@@ -1,0 +1,88 @@
+#include "processor/PresetManager.h"
+
+#include "platform/SpecialFolders.h"
+#include "processor/PluginConstants.h"
+#include "processor/PresetFile.h"
+#include "processor/SettingsFile.h"
+
+PresetManager::PresetManager (juce::AudioProcessor& processorWithParameters) : processor (processorWithParameters) {}
+
+juce::URL PresetManager::presetURL() const
+{
+    const std::lock_guard<std::mutex> lock (presetURLLock);
+    return sharedPresetURL;
+}
+
+void PresetManager::setPresetURL (const juce::URL& url)
+{
+    const std::lock_guard<std::mutex> lock (presetURLLock);
+    sharedPresetURL = url;
+}
+
+void PresetManager::savePreset (juce::URL target)
+{
+    if (PluginConstants::userPresetFolder.isEmpty())
+    {
+        showMessage (SettingsFile::noHomeMessage);
+        return;
+    }
+
+    const auto folder = target.getLocalFile().getParentDirectory().getFullPathName();
+    if (! PresetFile::maySaveInto (folder, SettingsFile().presetSaveFolder()))
+    {
+        showMessage (PresetFile::wrongFolderMessage);
+        return;
+    }
+
+    const auto file = PresetFile::fileFor (target);
+    if (! PresetFile::write (processor, file.getLocalFile()))
+    {
+        showMessage (PresetFile::notSavedMessage);
+        return;
+    }
+    setPresetURL (file);
+}
+
+void PresetManager::loadPreset (juce::URL source)
+{
+    const auto result = PresetFile::load (processor, source);
+    if (result == PresetFile::LoadResult::notAPresetFile)
+        showMessage (PresetFile::notAPresetMessage);
+    else if (result == PresetFile::LoadResult::parsed)
+        tellPresetLoaded();
+}
+
+void PresetManager::loadDefaultPreset()
+{
+    presetIndex = 6;
+    defaultPresetURL = juce::URL (juce::File (SpecialFolders::documents()
+                                              + "/Dravolt/Plugin Presets/Velkaron/Presets/Factory/Tube/Tube Warmth_1.xml"));
+    const juce::URL url (defaultPresetURL.getLocalFile());
+    loadPreset (url);
+    setPresetURL (url);
+}
+
+void PresetManager::initialiseParameters()
+{
+    // Hosts record and show only what they are told; each reset is a gesture of its own, as if
+    // the user had set it.
+    for (auto* parameter : processor.getParameters())
+    {
+        parameter->beginChangeGesture();
+        parameter->setValueNotifyingHost (parameter->getDefaultValue());
+        parameter->endChangeGesture();
+    }
+}
+
+void PresetManager::showMessage (const juce::String& message) const
+{
+    // The thread is checked first: the editor sets and clears the callback on the message thread.
+    if (juce::MessageManager::existsAndIsCurrentThread() && onMessage != nullptr)
+        onMessage (message);
+}
+
+void PresetManager::tellPresetLoaded() const
+{
+    if (juce::MessageManager::existsAndIsCurrentThread() && onPresetLoaded != nullptr)
+        onPresetLoaded();
+}

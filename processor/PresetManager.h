@@ -1,0 +1,48 @@
+#pragma once
+
+#include <JuceHeader.h>
+
+#include <atomic>
+#include <functional>
+#include <mutex>
+
+// One plug-in instance's preset reference and the preset operations on its parameters: save,
+// load, the default factory preset and Init. It knows nothing of the editor: what the user
+// should hear of goes out through the two callbacks, which an open editor sets.
+class PresetManager
+{
+public:
+    explicit PresetManager (juce::AudioProcessor& processorWithParameters);
+
+    // Preset operations, on the message thread.
+    void savePreset (juce::URL target);
+    void loadPreset (juce::URL source);
+    void loadDefaultPreset();
+    void initialiseParameters();
+
+    // Preset reference. The message thread and the host's state calls (on threads of the
+    // host's choosing, never the audio thread) share it, so the URL is only copied in and out
+    // under a lock. The default preset is set once, by the processor's constructor.
+    std::atomic<int> presetIndex { 3 };
+    juce::URL presetURL() const;
+    void setPresetURL (const juce::URL& url);
+    juce::URL defaultPresetURL;
+
+    // Set by the open editor and cleared before it goes; called on the message thread only,
+    // so a preset operation on any other thread tells nobody. Without them a message is dropped.
+    // onMessage gets one line for the user; onPresetLoaded follows every preset file read as
+    // XML, whether or not it was ours.
+    std::function<void (const juce::String&)> onMessage;
+    std::function<void()> onPresetLoaded;
+
+private:
+    void showMessage (const juce::String& message) const;
+    void tellPresetLoaded() const;
+
+    juce::AudioProcessor& processor;
+
+    mutable std::mutex presetURLLock;
+    juce::URL sharedPresetURL;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PresetManager)
+};
