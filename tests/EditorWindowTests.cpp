@@ -287,10 +287,29 @@ TEST_F (EditorWindowTest, PresetMessagesReachTheOpenEditorsMessageDisplay)
     processor->presets.loadPreset (juce::URL (missing));
     EXPECT_EQ (messageText(), "This is not an Velkaron Preset File");
 
-    // Without an editor the message goes nowhere, and nothing breaks.
+    // Without an editor the message goes nowhere, and nothing breaks: the closed editor left
+    // nothing behind that would reach into it.
     editor.reset();
+    EXPECT_TRUE (processor->presets.onMessage == nullptr);
+    EXPECT_TRUE (processor->presets.onPresetLoaded == nullptr);
     processor->presets.loadPreset (juce::URL (missing));
     EXPECT_EQ (processor->getActiveEditor(), nullptr);
+}
+
+TEST_F (EditorWindowTest, ALoadedPresetRepaintsTheWholeWindowAtOnce)
+{
+    // Switches that only self-bound controls show, which follow on their timers.
+    const auto preset = userFolder().getChildFile ("Bypassed x2.xml");
+    ASSERT_TRUE (preset.getParentDirectory().createDirectory());
+    ASSERT_TRUE (preset.replaceWithText ("<VELKARONV1SETTINGS x2=\"1.0\" bypassDriveParam=\"1.0\"/>"));
+    auto& e = openEditor();
+    HeadlessWindow window (e);
+    window.takeRepaintedArea();
+
+    processor->presets.loadPreset (juce::URL (preset));
+
+    // Before any timer ticks: the rings and titles follow the loaded switches.
+    EXPECT_TRUE (window.takeRepaintedArea().contains (e.getLocalBounds()));
 }
 
 TEST_F (EditorWindowTest, ModelIconsShowTheChosenModelLit)
