@@ -701,10 +701,6 @@ bool VelkaronAudioProcessor::isBusesLayoutSupported (const BusesLayout& layouts)
     return mainInput == layouts.getMainOutputChannelSet() && mainInput.size() >= 1 && mainInput.size() <= 2;
 }
 
-void VelkaronAudioProcessor::changeListenerCallback (juce::ChangeBroadcaster*) {}
-
-void VelkaronAudioProcessor::parameterChanged (const juce::String&, float) {}
-
 juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()
 {
     return new VelkaronAudioProcessor();

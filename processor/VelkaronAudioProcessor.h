@@ -25,9 +25,7 @@
 #include <vector>
 
 class VelkaronAudioProcessor : public juce::AudioProcessor,
-                               public juce::Timer,
-                               public juce::ChangeListener,
-                               public juce::AudioProcessorValueTreeState::Listener
+                               public juce::Timer
 {
 public:
     VelkaronAudioProcessor();
@@ -54,8 +52,6 @@ public:
     bool isBusesLayoutSupported (const BusesLayout& layouts) const override;
 
     void timerCallback() override;
-    void changeListenerCallback (juce::ChangeBroadcaster* source) override;
-    void parameterChanged (const juce::String& parameterID, float newValue) override;
 
     static juce::AudioProcessorValueTreeState::ParameterLayout createParameterLayout();
 
