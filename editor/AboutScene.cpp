@@ -56,9 +56,9 @@ AboutScene::AboutScene (VelkaronAudioProcessor& processor)
     resetButton.onClick = [this] { setUserPresetFolder (PluginConstants::userPresetFolder); };
 
     // They write their parameters themselves; the processor applies them.
-    playbackQualityButton = std::make_unique<ZorButton> (processor.playbackQParam, "");
+    playbackQualityButton = std::make_unique<ZorButton> (processor.parameters.playbackQParam, "");
     addAndMakeVisible (*playbackQualityButton);
-    renderQualityButton = std::make_unique<ZorButton> (processor.renderQParam, "");
+    renderQualityButton = std::make_unique<ZorButton> (processor.parameters.renderQParam, "");
     addAndMakeVisible (*renderQualityButton);
 
     addAndMakeVisible (viewManualButton);

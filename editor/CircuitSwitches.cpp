@@ -6,8 +6,9 @@
 
 CircuitSwitches CircuitSwitches::of (const VelkaronAudioProcessor& processor)
 {
-    return { processor.driveModelParam->get() == 1, processor.x2Param->get(), processor.bypassDriveParam->get(),
-             processor.toneFilterOnOffParam->get() };
+    const auto& p = processor.parameters;
+    return { p.driveModelParam->get() == 1, p.x2Param->get(), p.bypassDriveParam->get(),
+             p.toneFilterOnOffParam->get() };
 }
 
 bool CircuitSwitches::operator== (const CircuitSwitches& other) const noexcept

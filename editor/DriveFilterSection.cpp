@@ -9,13 +9,14 @@ DriveFilterSection::DriveFilterSection (const Context& context)
     : EditorSection (context)
 {
     using namespace ValueTexts;
+    namespace Id = ParameterIds;
     auto& looks = lookAndFeels;
 
     knobs = {
-        &addKnob ("driveFilterCutSlider", "driveFilterCutParam", looks.smallKnobLookAndFeel,
-                  cutoff (processor, *processor.driveFilterCutParam)),
-        &addKnob ("driveFilterResSlider", "driveFilterResParam", looks.smallKnobLookAndFeel, resonance()),
-        &addKnob ("driveFilterMixSlider", "driveFilterMixParam", looks.smallKnobLookAndFeel, percent ("MIX: ", "%")),
+        &addKnob ("driveFilterCutSlider", Id::driveFilterCut, looks.smallKnobLookAndFeel,
+                  cutoff (processor, *processor.parameters.driveFilterCutParam)),
+        &addKnob ("driveFilterResSlider", Id::driveFilterRes, looks.smallKnobLookAndFeel, resonance()),
+        &addKnob ("driveFilterMixSlider", Id::driveFilterMix, looks.smallKnobLookAndFeel, percent ("MIX: ", "%")),
     };
 }
 

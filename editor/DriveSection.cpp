@@ -16,12 +16,13 @@ DriveSection::DriveSection (const Context& context)
       tubeOn (loadIcon (EmbeddedResources::tubeOnImage(), EmbeddedResources::tubeOnImage2x()))
 {
     using namespace ValueTexts;
-    auto& p = processor;
+    namespace Id = ParameterIds;
+    auto& p = processor.parameters;
     auto& looks = lookAndFeels;
 
-    addKnob ("boostFreqSlider", "boostFreqParam", looks.velkaronRedLookAndFeel,
+    addKnob ("boostFreqSlider", Id::boostFreq, looks.velkaronRedLookAndFeel,
              [&p] (float) { return "FREQ: " + number (p.boostFreqParam->get()) + " Hz"; });
-    addKnob ("boostAmountSlider", "boostAmountParam", looks.bipolarSmallKnobRedLookAndFeel,
+    addKnob ("boostAmountSlider", Id::boostAmount, looks.bipolarSmallKnobRedLookAndFeel,
              [&p] (float) { return "GAIN: " + number (p.boostAmountParam->get()) + " DB"; });
     driveKnob = &addPlacedSlider (std::make_unique<ToggleParameterSlider> (p.driveParam, p.x2Param, p.bypassDriveParam,
                                                                            p.driveModelParam),
@@ -32,15 +33,15 @@ DriveSection::DriveSection (const Context& context)
         std::make_unique<HorizontalParameterSlider> (p.driveModelParam), "driveModelSlider",
         PluginConstants::driveModelTooltip, looks.velkaronLookAndFeel,
         [&p] (float) { return juce::String (p.driveModelParam->get() == 1 ? "MODEL : TUBE" : "MODEL : TRANSISTOR"); },
-        "driveModelParam");
-    addKnob ("driveModAmountSlider", "driveModAmountParam", looks.bipolarBlueLookAndFeel, percent ("GAIN MOD: ", " %"));
+        Id::driveModel);
+    addKnob ("driveModAmountSlider", Id::driveModAmount, looks.bipolarBlueLookAndFeel, percent ("GAIN MOD: ", " %"));
     bypassButton = &addToggle (std::make_unique<ZorButton> (p.bypassDriveParam, "Bypass Drive"), "bypassDriveButton",
                                &looks.velkaronLookAndFeel, *p.bypassDriveParam,
                                { "Drive circuit disabled", "Drive circuit enabled", "Drive circuit disabled",
                                  "Drive circuit enabled" });
 
     // The Tube circuit has no bypass.
-    if (CircuitSwitches::of (p).tube)
+    if (CircuitSwitches::of (processor).tube)
         bypassButton->setEnabled (false);
 }
 

@@ -11,22 +11,23 @@ OutputSection::OutputSection (const Context& context)
     : EditorSection (context)
 {
     using namespace ValueTexts;
-    const auto& p = processor;
+    namespace Id = ParameterIds;
+    const auto& p = processor.parameters;
     auto& looks = lookAndFeels;
 
-    toneFilterCutKnob = &addKnob ("toneFilterCutSlider", "toneFilterCutParam", looks.sliderWithModLookAndFeel,
-                                  cutoff (p, *p.toneFilterCutParam));
-    addKnob ("toneFilterCutModSlider", "toneFilterCutModParam", looks.bipolarSmallKnobLookAndFeel,
+    toneFilterCutKnob = &addKnob ("toneFilterCutSlider", Id::toneFilterCut, looks.sliderWithModLookAndFeel,
+                                  cutoff (processor, *p.toneFilterCutParam));
+    addKnob ("toneFilterCutModSlider", Id::toneFilterCutMod, looks.bipolarSmallKnobLookAndFeel,
              [&p] (float) { return "MOD: " + number ((p.toneFilterCutModParam->get() - 0.5f) * 200.0f) + " %"; });
-    addKnob ("toneFilterResSlider", "toneFilterResParam", looks.smallKnobLookAndFeel, resonance());
-    addKnob ("toneFilterMixSlider", "toneFilterMixParam", looks.smallKnobLookAndFeel, percent ("MIX: ", "%"));
+    addKnob ("toneFilterResSlider", Id::toneFilterRes, looks.smallKnobLookAndFeel, resonance());
+    addKnob ("toneFilterMixSlider", Id::toneFilterMix, looks.smallKnobLookAndFeel, percent ("MIX: ", "%"));
     addToggle (std::make_unique<ZorButton> (p.toneFilterOnOffParam, "PF On/Off"), "toneFilterOnOffButton",
                &looks.velkaronLookAndFeel, *p.toneFilterOnOffParam,
                { "Post Filter : Enabled", "Post Filter : Disabled", "Post Filter : Enabled",
                  "Post Filter : Disabled" });
-    addKnob ("feedbackSlider", "feedbackParam", looks.smallKnobLookAndFeel, percent ("FEED: ", " %"));
-    addKnob ("mixSlider", "mixParam", looks.smallKnobLookAndFeel, percent ("MIX: ", " %"));
-    addKnob ("volumeSlider", "volumeParam", looks.velkaronLookAndFeel,
+    addKnob ("feedbackSlider", Id::feedback, looks.smallKnobLookAndFeel, percent ("FEED: ", " %"));
+    addKnob ("mixSlider", Id::mix, looks.smallKnobLookAndFeel, percent ("MIX: ", " %"));
+    addKnob ("volumeSlider", Id::volume, looks.velkaronLookAndFeel,
              [] (float v) { return "VOLUME: " + number (10.0f * std::log10 (v)) + " dB"; });
 }
 

@@ -9,21 +9,22 @@ ShaperSection::ShaperSection (const Context& context)
     : EditorSection (context)
 {
     using namespace ValueTexts;
-    const auto& p = processor;
+    namespace Id = ParameterIds;
+    const auto& p = processor.parameters;
     auto& looks = lookAndFeels;
 
-    morphKnob = &addKnob ("morphSlider", "morphParam", looks.sliderWithModLookAndFeel, percent ("AMOUNT: ", " %"));
+    morphKnob = &addKnob ("morphSlider", Id::morph, looks.sliderWithModLookAndFeel, percent ("AMOUNT: ", " %"));
     altButton = &addToggle (std::make_unique<ZorButton> (p.enablePuncher2Param, ""), "enablePuncher2Button",
                             &looks.velkaronLookAndFeel, *p.enablePuncher2Param,
                             { "Alt Morph : On", "Alt Morph : Off", "Alt. Morph : On", "Alt. Morph : Off" });
-    morphModAmountKnob = &addKnob ("morphModAmountSlider", "morphModAmountParam", looks.bipolarSmallKnobLookAndFeel,
+    morphModAmountKnob = &addKnob ("morphModAmountSlider", Id::morphModAmount, looks.bipolarSmallKnobLookAndFeel,
                                    percent ("MOD: ", " %"));
-    biasKnob = &addKnob ("biasSlider", "biasParam", looks.sliderWithModLookAndFeel, percent ("AMOUNT: ", " %"));
-    addKnob ("biasModAmountSlider", "biasModAmountParam", looks.bipolarSmallKnobLookAndFeel, percent ("MOD: ", " %"));
+    biasKnob = &addKnob ("biasSlider", Id::bias, looks.sliderWithModLookAndFeel, percent ("AMOUNT: ", " %"));
+    addKnob ("biasModAmountSlider", Id::biasModAmount, looks.bipolarSmallKnobLookAndFeel, percent ("MOD: ", " %"));
 
     // Construction only ever disables, by the bypass and the model alone; the first paint sets
     // what the whole circuit asks.
-    const auto circuit = CircuitSwitches::of (p);
+    const auto circuit = CircuitSwitches::of (processor);
 
     if (circuit.bypass)
     {

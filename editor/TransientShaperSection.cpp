@@ -9,14 +9,15 @@ TransientShaperSection::TransientShaperSection (const Context& context)
     : EditorSection (context)
 {
     using namespace ValueTexts;
-    const auto& p = processor;
+    namespace Id = ParameterIds;
+    const auto& p = processor.parameters;
     auto& looks = lookAndFeels;
 
-    addKnob ("punchSlider", "attackTime", looks.bipolarLookAndFeel, bipolarPercent ("PUNCH: "));
-    addKnob ("bodySlider", "releaseTime", looks.bipolarLookAndFeel, bipolarPercent ("BODY: "));
-    addKnob ("transientShaperSpeedSlider", "transientShaperSpeedParam", looks.smallKnobLookAndFeel,
+    addKnob ("punchSlider", Id::attackTime, looks.bipolarLookAndFeel, bipolarPercent ("PUNCH: "));
+    addKnob ("bodySlider", Id::releaseTime, looks.bipolarLookAndFeel, bipolarPercent ("BODY: "));
+    addKnob ("transientShaperSpeedSlider", Id::transientShaperSpeed, looks.smallKnobLookAndFeel,
              [] (float v) { return "SPEED: " + number ((1.0f - v * v) * 100.0f) + " %"; });
-    addKnob ("transientShaperCharacterSlider", "transientShaperCharacterParam", looks.smallKnobLookAndFeel,
+    addKnob ("transientShaperCharacterSlider", Id::transientShaperCharacter, looks.smallKnobLookAndFeel,
              [&p] (float)
              { return "Character: " + number (p.transientShaperCharacterParam->get() / 3.0f * 100.0f) + " %"; });
     addToggle (std::make_unique<ZorSVGButton> (p.extSideChainParam, ""), "sideChainExtButton", nullptr,

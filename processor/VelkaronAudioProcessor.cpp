@@ -8,91 +8,16 @@
 
 #include "editor/VelkaronAudioProcessorEditor.h"
 #include "processor/HostState.h"
-#include "processor/ParameterTexts.h"
-#include "processor/SwitchParameter.h"
 #include "processor/dsp/SanitisedInput.h"
-
-namespace
-{
-using Layout = juce::AudioProcessorValueTreeState::ParameterLayout;
-using Texts = ParameterTexts;
-
-std::unique_ptr<juce::AudioParameterFloat> makeFloat (const char* id, const char* name, float start, float end,
-                                                      float interval, float skew, float defaultValue,
-                                                      const juce::AudioParameterFloatAttributes& texts)
-{
-    return std::make_unique<juce::AudioParameterFloat> (juce::ParameterID { id, 1 }, name,
-                                                        juce::NormalisableRange<float> { start, end, interval, skew },
-                                                        defaultValue, texts);
-}
-
-std::unique_ptr<juce::AudioParameterBool> makeBool (const char* id, const char* name)
-{
-    return std::make_unique<juce::AudioParameterBool> (juce::ParameterID { id, 1 }, name, false);
-}
-
-std::unique_ptr<SwitchParameter> makeSwitch (const char* id, const char* name, const char* zeroName, const char* oneName)
-{
-    return std::make_unique<SwitchParameter> (juce::ParameterID { id, 1 }, name, Texts::choice (zeroName, oneName));
-}
-
-std::unique_ptr<juce::AudioParameterFloat> makeUnitFloat (const char* id, const char* name, float defaultValue,
-                                                          const juce::AudioParameterFloatAttributes& texts)
-{
-    return makeFloat (id, name, 0.0f, 1.0f, 0.0f, 1.0f, defaultValue, texts);
-}
-
-std::unique_ptr<juce::AudioParameterFloat> makeCutoff (const char* id, const char* name)
-{
-    // The default lies above the range's end on purpose: the filters start fully open.
-    return makeFloat (id, name, 30.0f, 20000.0f, 0.0f, 0.25f, 22050.0f, Texts::hertz());
-}
-} // namespace
-
-juce::AudioProcessorValueTreeState::ParameterLayout VelkaronAudioProcessor::createParameterLayout()
-{
-    Layout layout;
-    layout.add (makeUnitFloat ("attackTime", "Punch", 0.5f, Texts::centredPercent()),
-                makeUnitFloat ("releaseTime", "Body", 0.5f, Texts::centredPercent()),
-                makeUnitFloat ("transientShaperSpeedParam", "Speed", 0.5f, Texts::speed()),
-                makeFloat ("transientShaperCharacterParam", "Character", 0.0f, 3.0f, 0.0f, 1.0f, 1.0f, Texts::character()),
-                makeBool ("extSideChainParam", "Ext. Sidechain"),
-                makeFloat ("boostFreqParam", "Boost Frequency", 60.0f, 12000.0f, 0.0f, 0.2f, 12000.0f, Texts::hertz()),
-                makeFloat ("boostAmountParam", "Boost Amount", -24.0f, 24.0f, 0.01f, 1.0f, 0.25f, Texts::decibels()),
-                makeFloat ("driveParam", "Drive", 0.0f, 1.0f, 0.0f, 0.7f, 0.001f, Texts::percent()),
-                makeUnitFloat ("driveModAmountParam", "Drive Mod. Amount", 0.5f, Texts::percent()),
-                makeBool ("x2", "x2"),
-                makeSwitch ("driveModelParam", "Drive Model", "Transistor", "Tube"),
-                makeCutoff ("driveFilterCutParam", "Drive Filter Cutoff"),
-                makeFloat ("driveFilterResParam", "Drive Filter Q", 0.01f, 1.0f, 0.0f, 1.0f, 0.01f, Texts::squaredPercent()),
-                makeUnitFloat ("driveFilterMixParam", "Drive Filter Mix", 0.5f, Texts::percent()),
-                makeBool ("bypassDriveParam", "Bypass Drive Circuit"),
-                makeUnitFloat ("morphParam", "Morph Amount", 0.0f, Texts::percent()),
-                makeUnitFloat ("morphModAmountParam", "Morph Mod. Amount", 0.5f, Texts::percent()),
-                makeBool ("enablePuncher2Param", "Alt."),
-                makeUnitFloat ("biasParam", "Bias", 0.0f, Texts::percent()),
-                makeUnitFloat ("biasModAmountParam", "Bias Mod. Amount", 0.5f, Texts::percent()),
-                makeCutoff ("toneFilterCutParam", "PF Cutoff Freq"),
-                makeUnitFloat ("toneFilterCutModParam", "PF Cutoff Mod. Amount", 0.5f, Texts::centredPercent()),
-                makeFloat ("toneFilterResParam", "PF Q", 0.01f, 1.0f, 0.0f, 1.0f, 0.01f, Texts::squaredPercent()),
-                makeUnitFloat ("toneFilterMixParam", "PF Mix", 0.5f, Texts::percent()),
-                makeBool ("toneFilterOnOffParam", "PF On/Off"),
-                makeUnitFloat ("feedbackParam", "Feedback", 0.0f, Texts::percent()),
-                makeUnitFloat ("mixParam", "Mix", 0.8f, Texts::percent()),
-                makeUnitFloat ("volumeParam", "Volume", 1.0f, Texts::volume()),
-                makeSwitch ("playbackQParam", "--Playback Quality--", "Standard", "HQ"),
-                makeSwitch ("renderQParam", "--RenderQuality--", "Standard", "HQ"));
-    return layout;
-}
 
 VelkaronAudioProcessor::VelkaronAudioProcessor()
     : juce::AudioProcessor (BusesProperties()
                                 .withInput ("Input", juce::AudioChannelSet::stereo(), true)
                                 .withOutput ("Output", juce::AudioChannelSet::stereo(), true)
                                 .withInput ("Sidechain", juce::AudioChannelSet::stereo(), true)),
-      treeState (*this, nullptr, "state", createParameterLayout())
+      treeState (*this, nullptr, "state", Parameters::createParameterLayout())
 {
-    fetchParameterPointers();
+    parameters.fetchParameterPointers (treeState);
     createChannelObjects();
     transportStopped = 1;
     startTimerHz ((int) timerRateHz);
@@ -132,46 +57,6 @@ void VelkaronAudioProcessor::createChannelObjects()
     drySamples.assign (numChannels, std::vector<float> ((size_t) (subBlockSize * maxOversamplingFactor), 0.0f));
 }
 
-void VelkaronAudioProcessor::fetchParameterPointers()
-{
-    const auto fetch = [this] (auto*& pointer, const char* id)
-    {
-        pointer = dynamic_cast<std::remove_reference_t<decltype (pointer)>> (treeState.getParameter (id));
-        jassert (pointer != nullptr);
-    };
-
-    fetch (attackTimeParam, "attackTime");
-    fetch (releaseTimeParam, "releaseTime");
-    fetch (transientShaperSpeedParam, "transientShaperSpeedParam");
-    fetch (transientShaperCharacterParam, "transientShaperCharacterParam");
-    fetch (extSideChainParam, "extSideChainParam");
-    fetch (boostFreqParam, "boostFreqParam");
-    fetch (boostAmountParam, "boostAmountParam");
-    fetch (driveParam, "driveParam");
-    fetch (driveModAmountParam, "driveModAmountParam");
-    fetch (x2Param, "x2");
-    fetch (driveModelParam, "driveModelParam");
-    fetch (driveFilterCutParam, "driveFilterCutParam");
-    fetch (driveFilterResParam, "driveFilterResParam");
-    fetch (driveFilterMixParam, "driveFilterMixParam");
-    fetch (bypassDriveParam, "bypassDriveParam");
-    fetch (morphParam, "morphParam");
-    fetch (morphModAmountParam, "morphModAmountParam");
-    fetch (enablePuncher2Param, "enablePuncher2Param");
-    fetch (biasParam, "biasParam");
-    fetch (biasModAmountParam, "biasModAmountParam");
-    fetch (toneFilterCutParam, "toneFilterCutParam");
-    fetch (toneFilterCutModParam, "toneFilterCutModParam");
-    fetch (toneFilterResParam, "toneFilterResParam");
-    fetch (toneFilterMixParam, "toneFilterMixParam");
-    fetch (toneFilterOnOffParam, "toneFilterOnOffParam");
-    fetch (feedbackParam, "feedbackParam");
-    fetch (mixParam, "mixParam");
-    fetch (volumeParam, "volumeParam");
-    fetch (playbackQParam, "playbackQParam");
-    fetch (renderQParam, "renderQParam");
-}
-
 const juce::String VelkaronAudioProcessor::getName() const { return "Velkaron"; }
 
 void VelkaronAudioProcessor::prepareToPlay (double sampleRate, int)
@@ -202,7 +87,7 @@ void VelkaronAudioProcessor::applyQualitySetting()
     tapsPerPhase = 9;
 
     qualityChosenOffline = isNonRealtime();
-    const int quality = qualityChosenOffline ? renderQParam->get() : playbackQParam->get();
+    const int quality = qualityChosenOffline ? parameters.renderQParam->get() : parameters.playbackQParam->get();
     if (quality == 0)
         oversamplingFactor = 4;
     else if (quality == 1)
@@ -366,8 +251,8 @@ VelkaronAudioProcessor::DetectorSources VelkaronAudioProcessor::prepareChannels 
     const juce::AudioBuffer<float>& main, const juce::AudioBuffer<float>& sidechain, int channelsToProcess,
     const ModulationDepths& depths)
 {
-    const float boostFrequency = boostFreqParam->get();
-    const float boostGainDb = boostAmountParam->get();
+    const float boostFrequency = parameters.boostFreqParam->get();
+    const float boostGainDb = parameters.boostAmountParam->get();
     const int sidechainChannels = sidechain.getNumChannels();
     DetectorSources detectorSources {};
 
@@ -375,7 +260,7 @@ VelkaronAudioProcessor::DetectorSources VelkaronAudioProcessor::prepareChannels 
     {
         // With a stereo sidechain both channels listen to its first channel.
         detectorSources[(size_t) channel] = main.getReadPointer (channel);
-        if (extSideChainParam->get() && sidechainChannels > 0)
+        if (parameters.extSideChainParam->get() && sidechainChannels > 0)
             detectorSources[(size_t) channel] = sidechain.getReadPointer (channel < sidechainChannels - 1 ? channel : 0);
 
         boostFilters[(size_t) channel]->setParameters (boostFrequency, boostGainDb, 0.15f);
@@ -428,7 +313,7 @@ void VelkaronAudioProcessor::checkQuality()
         return;
     }
 
-    const int quality = playbackQParam->get();
+    const int quality = parameters.playbackQParam->get();
     if (quality != lastAppliedPlaybackQuality || qualityChosenOffline)
     {
         lastAppliedPlaybackQuality = quality;
@@ -439,18 +324,19 @@ void VelkaronAudioProcessor::checkQuality()
 VelkaronAudioProcessor::ModulationDepths VelkaronAudioProcessor::readModulationDepths() const
 {
     const auto depth = [] (const juce::AudioParameterFloat* amount) { return (amount->get() - 0.5f) * 2.0f; };
-    return { depth (attackTimeParam), depth (releaseTimeParam), depth (driveModAmountParam),
-             depth (morphModAmountParam), depth (biasModAmountParam) };
+    return { depth (parameters.attackTimeParam), depth (parameters.releaseTimeParam),
+             depth (parameters.driveModAmountParam), depth (parameters.morphModAmountParam),
+             depth (parameters.biasModAmountParam) };
 }
 
 void VelkaronAudioProcessor::tuneDetector (int channel, const ModulationDepths& depths)
 {
     auto& detector = *transientDetectors[(size_t) channel];
-    const float speed = transientShaperSpeedParam->get();
+    const float speed = parameters.transientShaperSpeedParam->get();
     detector.setTimes ((speed + 0.001f) * 0.105f, (speed + 0.001f) * 3.75f, (speed + 0.1f) * 0.05f,
                        (speed + 0.1f) * 2.5f);
     detector.setWeights (depths.punchWeight, depths.bodyWeight);
-    detector.setCharacter (transientShaperCharacterParam->get());
+    detector.setCharacter (parameters.transientShaperCharacterParam->get());
 }
 
 void VelkaronAudioProcessor::processSubBlock (const SubBlock& subBlock, const ModulationDepths& depths,
@@ -477,7 +363,7 @@ void VelkaronAudioProcessor::processSubBlock (const SubBlock& subBlock, const Mo
         const float* output = outputFifos[index].data();
         addModulationTerms (transientDetectors[index]->getLastGainDb(), depths, sums);
 
-        outputGain = (float) ((double) volumeParam->get() * 1.15);
+        outputGain = (float) ((double) parameters.volumeParam->get() * 1.15);
         float* channelData = main.getWritePointer (channel, subBlock.firstSample);
         for (int sample = 0; sample < subBlock.length; ++sample)
             channelData[sample] = outputGain * output[sample];
@@ -524,9 +410,10 @@ void VelkaronAudioProcessor::saturateSubBlock (const SubBlock& subBlock, const M
 
 StageSwitches VelkaronAudioProcessor::readStageSwitches() const
 {
-    return { driveModelParam->get() != 0, x2Param->get(),          enablePuncher2Param->get(),
-             bypassDriveParam->get(),     toneFilterOnOffParam->get(), feedbackParam->get(),
-             driveFilterMixParam->get(),  toneFilterMixParam->get() };
+    return { parameters.driveModelParam->get() != 0,  parameters.x2Param->get(),
+             parameters.enablePuncher2Param->get(),   parameters.bypassDriveParam->get(),
+             parameters.toneFilterOnOffParam->get(),  parameters.feedbackParam->get(),
+             parameters.driveFilterMixParam->get(),   parameters.toneFilterMixParam->get() };
 }
 
 void VelkaronAudioProcessor::evaluateSubBlock (const SubBlock& subBlock, const ModulationDepths& depths,
@@ -560,40 +447,41 @@ void VelkaronAudioProcessor::addModulationTerms (float transientDb, const Modula
     sums.drive += depths.driveModDepth * transientDb;
     sums.bias += (depths.biasModDepth * 0.25f) * transientDb * 0.1f;
     sums.morph += depths.morphModDepth * transientDb * 0.5f;
-    if (toneFilterOnOffParam->get())
-        sums.toneFilterCut += (toneFilterCutModParam->get() - 0.5f) * 2.0f * transientDb;
+    if (parameters.toneFilterOnOffParam->get())
+        sums.toneFilterCut += (parameters.toneFilterCutModParam->get() - 0.5f) * 2.0f * transientDb;
 }
 
 VelkaronAudioProcessor::InputSampleSettings VelkaronAudioProcessor::rampInputSample (const StageSwitches& switches,
                                                                                      float position)
 {
     InputSampleSettings settings {};
-    const float drive = driveParam->get();
-    settings.morph = morphAmount.rampTo (morphParam->get(), position);
-    settings.driveFilterCutoff = driveFilterCutoff.rampTo (driveFilterCutParam->get(), position);
+    const float drive = parameters.driveParam->get();
+    settings.morph = morphAmount.rampTo (parameters.morphParam->get(), position);
+    settings.driveFilterCutoff = driveFilterCutoff.rampTo (parameters.driveFilterCutParam->get(), position);
     if (switches.tube)
     {
         settings.driveDb = tubeDriveDb.rampTo (14.0f * drive * drive + 10.0f, position);
-        settings.bias = tubeBias.rampTo ((float) ((double) biasParam->get() * 0.25), position);
-        settings.biasModulationDepth = 4.0 * ((double) biasModAmountParam->get() - 0.5) * 2.0;
-        settings.driveFilterResonance = driveFilterResParam->get() * 1.9f;
+        settings.bias = tubeBias.rampTo ((float) ((double) parameters.biasParam->get() * 0.25), position);
+        settings.biasModulationDepth = 4.0 * ((double) parameters.biasModAmountParam->get() - 0.5) * 2.0;
+        settings.driveFilterResonance = parameters.driveFilterResParam->get() * 1.9f;
     }
     else
     {
         settings.driveDb = transistorDriveDb.rampTo (20.0f * drive * drive, position);
         settings.foldDriveDb = foldDriveDb.rampTo (20.9921f * drive * drive, position);
-        settings.bias = transistorBias.rampTo (biasParam->get(), position);
-        settings.driveFilterResonance = driveFilterResonance.rampTo (driveFilterResParam->get() * 1.9f, position);
+        settings.bias = transistorBias.rampTo (parameters.biasParam->get(), position);
+        settings.driveFilterResonance
+            = driveFilterResonance.rampTo (parameters.driveFilterResParam->get() * 1.9f, position);
     }
 
     if (switches.toneFilterOn)
     {
-        settings.toneFilterCutoff = toneFilterCutoff.rampTo (toneFilterCutParam->get(), position);
-        settings.toneFilterModulationDepth = (toneFilterCutModParam->get() - 0.5f) * 2.0f * 100.0f;
-        settings.toneFilterResonance = toneFilterResParam->get() * 1.9f;
+        settings.toneFilterCutoff = toneFilterCutoff.rampTo (parameters.toneFilterCutParam->get(), position);
+        settings.toneFilterModulationDepth = (parameters.toneFilterCutModParam->get() - 0.5f) * 2.0f * 100.0f;
+        settings.toneFilterResonance = parameters.toneFilterResParam->get() * 1.9f;
     }
 
-    settings.mix = mixAmount.rampTo (mixParam->get(), position);
+    settings.mix = mixAmount.rampTo (parameters.mixParam->get(), position);
     return settings;
 }
 

@@ -3,6 +3,7 @@
 #include <JuceHeader.h>
 
 #include "processor/BlockRamp.h"
+#include "processor/Parameters.h"
 #include "processor/PresetManager.h"
 #include "processor/dsp/BiquadFilter.h"
 #include "processor/dsp/CachedPowerRatio.h"
@@ -53,8 +54,6 @@ public:
 
     void timerCallback() override;
 
-    static juce::AudioProcessorValueTreeState::ParameterLayout createParameterLayout();
-
     // The preset reference and the preset operations; an open editor hears of their messages.
     PresetManager presets { *this };
 
@@ -64,37 +63,8 @@ public:
     // Transport flag: 1 while the host's transport is stopped or not reported.
     int transportStopped = 1;
 
-    // Typed parameter pointers
-    juce::AudioParameterFloat* attackTimeParam = nullptr;
-    juce::AudioParameterFloat* releaseTimeParam = nullptr;
-    juce::AudioParameterFloat* transientShaperSpeedParam = nullptr;
-    juce::AudioParameterFloat* transientShaperCharacterParam = nullptr;
-    juce::AudioParameterFloat* driveParam = nullptr;
-    juce::AudioParameterFloat* driveModAmountParam = nullptr;
-    juce::AudioParameterBool* x2Param = nullptr;
-    juce::AudioParameterFloat* morphParam = nullptr;
-    juce::AudioParameterFloat* morphModAmountParam = nullptr;
-    juce::AudioParameterFloat* biasParam = nullptr;
-    juce::AudioParameterFloat* biasModAmountParam = nullptr;
-    juce::AudioParameterFloat* boostFreqParam = nullptr;
-    juce::AudioParameterFloat* boostAmountParam = nullptr;
-    juce::AudioParameterFloat* mixParam = nullptr;
-    juce::AudioParameterFloat* volumeParam = nullptr;
-    juce::AudioParameterFloat* feedbackParam = nullptr;
-    juce::AudioParameterFloat* driveFilterCutParam = nullptr;
-    juce::AudioParameterFloat* driveFilterResParam = nullptr;
-    juce::AudioParameterFloat* driveFilterMixParam = nullptr;
-    juce::AudioParameterBool* bypassDriveParam = nullptr;
-    juce::AudioParameterFloat* toneFilterCutParam = nullptr;
-    juce::AudioParameterFloat* toneFilterCutModParam = nullptr;
-    juce::AudioParameterFloat* toneFilterResParam = nullptr;
-    juce::AudioParameterFloat* toneFilterMixParam = nullptr;
-    juce::AudioParameterBool* toneFilterOnOffParam = nullptr;
-    juce::AudioParameterInt* driveModelParam = nullptr;
-    juce::AudioParameterBool* extSideChainParam = nullptr;
-    juce::AudioParameterBool* enablePuncher2Param = nullptr;
-    juce::AudioParameterInt* playbackQParam = nullptr;
-    juce::AudioParameterInt* renderQParam = nullptr;
+    // The parameters' typed pointers, and their values for a block.
+    Parameters parameters;
 
     // Modulation display values: written by the audio thread, read by the editor.
     std::atomic<float> driveModDisplay { 0.0f };
@@ -207,7 +177,6 @@ private:
         float drive = 0.0f, morph = 0.0f, bias = 0.0f, toneFilterCut = 0.0f;
     };
 
-    void fetchParameterPointers();
     void createChannelObjects();
     void recordPlayHead();
     void processChain (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi);

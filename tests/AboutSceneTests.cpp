@@ -146,8 +146,8 @@ TEST_F (AboutSceneTest, ChildrenSitAtTheirFixedPlaces)
         juce::Rectangle<int> bounds;
     };
     const Case cases[] = {
-        { processor->playbackQParam->getName (256), { 147, 414, 22, 22 } },
-        { processor->renderQParam->getName (256), { 343, 414, 22, 22 } },
+        { processor->parameters.playbackQParam->getName (256), { 147, 414, 22, 22 } },
+        { processor->parameters.renderQParam->getName (256), { 343, 414, 22, 22 } },
         { "GET SUPPORT", getSupportBounds },
         { "VIEW THE MANUAL", viewManualBounds },
         { "BROWSE", { 352, 362, 40, 15 } },
@@ -167,8 +167,8 @@ TEST_F (AboutSceneTest, HqTogglesSwitchTheirOwnQualityParameter)
 {
     open();
 
-    const juce::AudioProcessorParameter* playback = processor->playbackQParam;
-    const juce::AudioProcessorParameter* render = processor->renderQParam;
+    const juce::AudioProcessorParameter* playback = processor->parameters.playbackQParam;
+    const juce::AudioProcessorParameter* render = processor->parameters.renderQParam;
     const auto playbackBefore = playback->getValue();
     const auto renderBefore = render->getValue();
 

@@ -125,9 +125,9 @@ protected:
 
     void setCircuit (float model, float x2, float bypass)
     {
-        processor.driveModelParam->setValueNotifyingHost (model);
-        processor.x2Param->setValueNotifyingHost (x2);
-        processor.bypassDriveParam->setValueNotifyingHost (bypass);
+        processor.parameters.driveModelParam->setValueNotifyingHost (model);
+        processor.parameters.x2Param->setValueNotifyingHost (x2);
+        processor.parameters.bypassDriveParam->setValueNotifyingHost (bypass);
     }
 
     void setKnob (double position, float modulation)
@@ -142,8 +142,8 @@ protected:
     }
 
     MainKnobLookAndFeel lookAndFeel;
-    ToggleParameterSlider knob { processor.driveParam, processor.x2Param, processor.bypassDriveParam,
-                                 processor.driveModelParam };
+    ToggleParameterSlider knob { processor.parameters.driveParam, processor.parameters.x2Param,
+                                 processor.parameters.bypassDriveParam, processor.parameters.driveModelParam };
 };
 } // namespace
 
@@ -324,7 +324,7 @@ TEST_F (DriveKnobDrawing, ModulationRingStopsAtTheTravelsEnds)
 TEST_F (DrawingTest, ModelSwitchShowsExactlyTwoThumbPositions)
 {
     VelkaronLookAndFeel lookAndFeel;
-    HorizontalParameterSlider modelSwitch (processor.driveModelParam);
+    HorizontalParameterSlider modelSwitch (processor.parameters.driveModelParam);
     modelSwitch.setSize (60, 20);
     modelSwitch.setLookAndFeel (&lookAndFeel);
 
@@ -365,8 +365,8 @@ TEST_F (DrawingTest, ZorButtonFillsWhenOnAndDimsWhenDisabled)
     for (const auto& testCase : cases)
     {
         SCOPED_TRACE (juce::String (testCase.on ? "on" : "off") + (testCase.enabled ? ", enabled" : ", disabled"));
-        processor.toneFilterOnOffParam->setValueNotifyingHost (testCase.on ? 1.0f : 0.0f);
-        ZorButton button (processor.toneFilterOnOffParam, "PF On/Off");
+        processor.parameters.toneFilterOnOffParam->setValueNotifyingHost (testCase.on ? 1.0f : 0.0f);
+        ZorButton button (processor.parameters.toneFilterOnOffParam, "PF On/Off");
         button.setSize (22, 22);
         button.setEnabled (testCase.enabled);
         PixelProbe probe (button);

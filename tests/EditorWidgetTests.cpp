@@ -86,10 +86,10 @@ class WidgetTest : public ::testing::Test
 protected:
     WidgetTest()
     {
-        set (processor.driveModelParam, 0.0f);
-        set (processor.x2Param, 0.0f);
-        set (processor.bypassDriveParam, 0.0f);
-        set (processor.driveParam, 0.4f);
+        set (processor.parameters.driveModelParam, 0.0f);
+        set (processor.parameters.x2Param, 0.0f);
+        set (processor.parameters.bypassDriveParam, 0.0f);
+        set (processor.parameters.driveParam, 0.4f);
         processor.addListener (&host);
     }
 
@@ -113,8 +113,8 @@ protected:
     void showParameter() { knob.timerCallback(); } // the 25 ms follow, at once
 
     const juce::Point<float> centre { 120.0f, 120.0f };
-    ToggleParameterSlider knob { processor.driveParam, processor.x2Param, processor.bypassDriveParam,
-                                 processor.driveModelParam };
+    ToggleParameterSlider knob { processor.parameters.driveParam, processor.parameters.x2Param,
+                                 processor.parameters.bypassDriveParam, processor.parameters.driveModelParam };
     HeadlessWindow window { knob };
     ChangeCounter changes { knob };
 };
@@ -124,7 +124,7 @@ class ModelSwitch : public WidgetTest
 protected:
     ModelSwitch() { modelSwitch.setSize (60, 20); }
 
-    HorizontalParameterSlider modelSwitch { processor.driveModelParam };
+    HorizontalParameterSlider modelSwitch { processor.parameters.driveModelParam };
     HeadlessWindow window { modelSwitch };
 };
 } // namespace
@@ -147,21 +147,21 @@ TEST_F (DriveKnob, CtrlClickWithoutMovementSwitchesX2UnlessTransistorIsBypassed)
     for (const auto& testCase : cases)
     {
         SCOPED_TRACE (testCase.circuit);
-        set (processor.driveModelParam, testCase.model);
-        set (processor.bypassDriveParam, testCase.bypass);
-        set (processor.x2Param, 0.0f);
+        set (processor.parameters.driveModelParam, testCase.model);
+        set (processor.parameters.bypassDriveParam, testCase.bypass);
+        set (processor.parameters.x2Param, 0.0f);
         const auto messagesBefore = changes.count();
         host.forget();
 
         window.click (centre, ctrl);
 
-        EXPECT_EQ (normalised (processor.x2Param), testCase.switches ? 1.0f : 0.0f);
+        EXPECT_EQ (normalised (processor.parameters.x2Param), testCase.switches ? 1.0f : 0.0f);
         EXPECT_EQ (changes.count() - messagesBefore, testCase.switches ? 1 : 0);
-        EXPECT_EQ (host.of (processor.x2Param).valueChanges, testCase.switches ? 1 : 0);
-        EXPECT_EQ (host.of (processor.x2Param).gestureBegins, 0);
-        EXPECT_EQ (host.of (processor.driveParam).gestureBegins, 1);
-        EXPECT_EQ (host.of (processor.driveParam).gestureEnds, 1);
-        EXPECT_FLOAT_EQ (normalised (processor.driveParam), 0.4f);
+        EXPECT_EQ (host.of (processor.parameters.x2Param).valueChanges, testCase.switches ? 1 : 0);
+        EXPECT_EQ (host.of (processor.parameters.x2Param).gestureBegins, 0);
+        EXPECT_EQ (host.of (processor.parameters.driveParam).gestureBegins, 1);
+        EXPECT_EQ (host.of (processor.parameters.driveParam).gestureEnds, 1);
+        EXPECT_FLOAT_EQ (normalised (processor.parameters.driveParam), 0.4f);
     }
 }
 
@@ -173,43 +173,44 @@ TEST_F (DriveKnob, DragStartedWithCtrlMovesDriveAndLeavesX2)
     window.dragTo (centre.translated (0.0f, -60.0f));
     window.release();
 
-    EXPECT_GT (normalised (processor.driveParam), 0.5f);
-    EXPECT_EQ (normalised (processor.x2Param), 0.0f);
+    EXPECT_GT (normalised (processor.parameters.driveParam), 0.5f);
+    EXPECT_EQ (normalised (processor.parameters.x2Param), 0.0f);
     EXPECT_EQ (changes.count(), 0);
-    EXPECT_GT (host.of (processor.driveParam).valueChanges, 0);
-    EXPECT_EQ (host.of (processor.driveParam).gestureBegins, 1);
-    EXPECT_EQ (host.of (processor.driveParam).gestureEnds, 1);
+    EXPECT_GT (host.of (processor.parameters.driveParam).valueChanges, 0);
+    EXPECT_EQ (host.of (processor.parameters.driveParam).gestureBegins, 1);
+    EXPECT_EQ (host.of (processor.parameters.driveParam).gestureEnds, 1);
 }
 
 TEST_F (DriveKnob, WheelMovesDriveQuietlyAndNeverSwitchesX2)
 {
     window.turnWheel (centre, 0.5f);
 
-    EXPECT_GT (normalised (processor.driveParam), 0.4f);
-    EXPECT_EQ (host.of (processor.driveParam).valueChanges, 0) << "set without telling the host";
-    EXPECT_EQ (host.of (processor.driveParam).gestureBegins, 1);
-    EXPECT_EQ (host.of (processor.driveParam).gestureEnds, 1);
+    EXPECT_GT (normalised (processor.parameters.driveParam), 0.4f);
+    EXPECT_EQ (host.of (processor.parameters.driveParam).valueChanges, 0) << "set without telling the host";
+    EXPECT_EQ (host.of (processor.parameters.driveParam).gestureBegins, 1);
+    EXPECT_EQ (host.of (processor.parameters.driveParam).gestureEnds, 1);
 
-    set (processor.driveParam, 1.0f);
+    set (processor.parameters.driveParam, 1.0f);
     showParameter();
     window.turnWheel (centre, 0.5f); // at the end of the travel: nothing moves
 
-    EXPECT_EQ (normalised (processor.driveParam), 1.0f);
-    EXPECT_EQ (normalised (processor.x2Param), 0.0f);
+    EXPECT_EQ (normalised (processor.parameters.driveParam), 1.0f);
+    EXPECT_EQ (normalised (processor.parameters.x2Param), 0.0f);
     EXPECT_EQ (changes.count(), 0);
 
     window.click (centre, ctrl);
-    EXPECT_EQ (normalised (processor.x2Param), 1.0f) << "a wheel turn must not swallow the next Ctrl-click";
+    EXPECT_EQ (normalised (processor.parameters.x2Param), 1.0f) << "a wheel turn must not swallow the next Ctrl-click";
 }
 
 TEST_F (DriveKnob, DoubleClickOrAltClickReturnsToTheDefault)
 {
-    const auto defaultValue = static_cast<juce::AudioProcessorParameter*> (processor.driveParam)->getDefaultValue();
+    const auto defaultValue
+        = static_cast<juce::AudioProcessorParameter*> (processor.parameters.driveParam)->getDefaultValue();
 
     for (const bool withAlt : { false, true })
     {
         SCOPED_TRACE (withAlt ? "Alt-click" : "double-click");
-        set (processor.driveParam, 0.6f);
+        set (processor.parameters.driveParam, 0.6f);
         showParameter();
 
         if (withAlt)
@@ -218,8 +219,8 @@ TEST_F (DriveKnob, DoubleClickOrAltClickReturnsToTheDefault)
             window.doubleClick (centre);
 
         EXPECT_NEAR (knob.getValue(), defaultValue, 1.0e-6);
-        EXPECT_NEAR (normalised (processor.driveParam), defaultValue, 1.0e-6);
-        EXPECT_EQ (normalised (processor.x2Param), 0.0f);
+        EXPECT_NEAR (normalised (processor.parameters.driveParam), defaultValue, 1.0e-6);
+        EXPECT_EQ (normalised (processor.parameters.x2Param), 0.0f);
     }
 }
 
@@ -227,12 +228,12 @@ TEST_F (DriveKnob, FollowsDriveButNotWhileTheUserHoldsIt)
 {
     EXPECT_EQ (knob.getTimerInterval(), 25);
 
-    set (processor.driveParam, 0.9f);
+    set (processor.parameters.driveParam, 0.9f);
     showParameter();
     EXPECT_FLOAT_EQ ((float) knob.getValue(), 0.9f);
 
     window.press (centre);
-    set (processor.driveParam, 0.2f);
+    set (processor.parameters.driveParam, 0.2f);
     showParameter();
     EXPECT_FLOAT_EQ ((float) knob.getValue(), 0.9f);
 
@@ -245,10 +246,10 @@ TEST_F (ModelSwitch, EveryClickFlipsItAndDragOrWheelAddNothing)
 {
     window.click ({ 45.0f, 10.0f });
     EXPECT_EQ (modelSwitch.getValue(), 1.0);
-    EXPECT_EQ (normalised (processor.driveModelParam), 1.0f);
+    EXPECT_EQ (normalised (processor.parameters.driveModelParam), 1.0f);
 
     window.click ({ 45.0f, 10.0f });
-    EXPECT_EQ (normalised (processor.driveModelParam), 0.0f);
+    EXPECT_EQ (normalised (processor.parameters.driveModelParam), 0.0f);
 
     window.press ({ 10.0f, 10.0f });
     window.dragTo ({ 55.0f, 10.0f });
@@ -257,15 +258,15 @@ TEST_F (ModelSwitch, EveryClickFlipsItAndDragOrWheelAddNothing)
     window.turnWheel ({ 30.0f, 10.0f }, 0.5f);
 
     EXPECT_EQ (modelSwitch.getValue(), 1.0);
-    EXPECT_EQ (normalised (processor.driveModelParam), 1.0f);
-    EXPECT_EQ (host.of (processor.driveModelParam).gestureBegins, 0);
+    EXPECT_EQ (normalised (processor.parameters.driveModelParam), 1.0f);
+    EXPECT_EQ (host.of (processor.parameters.driveModelParam).gestureBegins, 0);
 }
 
 TEST_F (ModelSwitch, FollowsItsParameter)
 {
     EXPECT_EQ (modelSwitch.getTimerInterval(), 200);
 
-    set (processor.driveModelParam, 1.0f);
+    set (processor.parameters.driveModelParam, 1.0f);
     modelSwitch.timerCallback();
     EXPECT_EQ (modelSwitch.getValue(), 1.0);
 }
@@ -288,8 +289,8 @@ TEST_F (WidgetTest, ToggleButtonWritesOnPressAndBroadcastsOnRelease)
     for (const auto& testCase : cases)
     {
         SCOPED_TRACE (testCase.name);
-        auto* parameter = testCase.svg ? (juce::AudioProcessorParameter*) processor.extSideChainParam
-                                       : (juce::AudioProcessorParameter*) processor.toneFilterOnOffParam;
+        auto* parameter = testCase.svg ? (juce::AudioProcessorParameter*) processor.parameters.extSideChainParam
+                                       : (juce::AudioProcessorParameter*) processor.parameters.toneFilterOnOffParam;
         set (parameter, 0.0f);
         host.forget();
 
@@ -318,8 +319,8 @@ TEST_F (WidgetTest, ToggleButtonWritesOnPressAndBroadcastsOnRelease)
 
 TEST_F (WidgetTest, ZorButtonDragChangesNothingMoreAndReleaseStillBroadcasts)
 {
-    set (processor.toneFilterOnOffParam, 0.0f);
-    ZorButton button (processor.toneFilterOnOffParam, "PF On/Off");
+    set (processor.parameters.toneFilterOnOffParam, 0.0f);
+    ZorButton button (processor.parameters.toneFilterOnOffParam, "PF On/Off");
     button.setSize (22, 22);
     HeadlessWindow window (button);
     ChangeCounter changes (button);
@@ -329,7 +330,7 @@ TEST_F (WidgetTest, ZorButtonDragChangesNothingMoreAndReleaseStillBroadcasts)
     window.dragTo ({ 5.0f, 5.0f });
     window.release();
 
-    EXPECT_EQ (normalised (processor.toneFilterOnOffParam), 1.0f);
+    EXPECT_EQ (normalised (processor.parameters.toneFilterOnOffParam), 1.0f);
     EXPECT_EQ (changes.count(), 1);
 }
 
@@ -337,20 +338,20 @@ TEST_F (WidgetTest, ZorButtonFollowsItsParameterButNotWhileHeld)
 {
     const auto shownOn = Palette::lit;
     const auto shownOff = Palette::background;
-    set (processor.toneFilterOnOffParam, 0.0f);
-    ZorButton button (processor.toneFilterOnOffParam, "PF On/Off");
+    set (processor.parameters.toneFilterOnOffParam, 0.0f);
+    ZorButton button (processor.parameters.toneFilterOnOffParam, "PF On/Off");
     button.setSize (22, 22);
     HeadlessWindow window (button);
     auto centrePixel = [&button] { return PixelProbe (button).at ({ 11.0f, 11.0f }); };
 
     EXPECT_EQ (button.getTimerInterval(), 100);
 
-    set (processor.toneFilterOnOffParam, 1.0f);
+    set (processor.parameters.toneFilterOnOffParam, 1.0f);
     button.timerCallback();
     EXPECT_TRUE (PixelProbe::shows (centrePixel(), shownOn)) << "a preset or the host switched it on";
 
     window.press ({ 11.0f, 11.0f }); // the user switches it off...
-    set (processor.toneFilterOnOffParam, 1.0f); // ...while automation switches it on
+    set (processor.parameters.toneFilterOnOffParam, 1.0f); // ...while automation switches it on
     button.timerCallback();
     EXPECT_TRUE (PixelProbe::shows (centrePixel(), shownOff)) << "the click wins while the button is held";
 
@@ -363,8 +364,8 @@ TEST (ModulationSmoothing, EachNewAmountWeighsAQuarter)
 {
     VelkaronAudioProcessor processor;
     ParameterSlider knob;
-    ToggleParameterSlider driveKnob (processor.driveParam, processor.x2Param, processor.bypassDriveParam,
-                                     processor.driveModelParam);
+    ToggleParameterSlider driveKnob (processor.parameters.driveParam, processor.parameters.x2Param,
+                                     processor.parameters.bypassDriveParam, processor.parameters.driveModelParam);
 
     for (const auto expected : { 0.25f, 0.4375f, 0.578125f })
     {

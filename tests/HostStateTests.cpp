@@ -266,7 +266,7 @@ TEST_F (HostStateTest, ValuesAreReadAsNumbersClampedToTheNormalisedRange)
 
     for (const auto& testCase : cases)
     {
-        processor->morphParam->setValueNotifyingHost (0.75f);
+        processor->parameters.morphParam->setValueNotifyingHost (0.75f);
         apply (frame (stateXml ("morphParam=\"" + juce::String (testCase.text) + "\" x2=\"7\"")));
 
         const auto values = parameterValues (*processor);
@@ -327,7 +327,7 @@ TEST_F (HostStateTest, EveryValueAParameterCanHoldIsWrittenBackByteForByte)
         for (int index = 0; index < parameters.size(); ++index)
             parameters[index]->setValue (valueFor (step, index));
         if (step == 0)
-            processor->driveParam->setValueNotifyingHost (0.6175252795f);
+            processor->parameters.driveParam->setValueNotifyingHost (0.6175252795f);
 
         const auto written = stateOf (*processor);
         apply (written);

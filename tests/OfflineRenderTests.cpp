@@ -30,10 +30,11 @@ protected:
     static void configure (VelkaronAudioProcessor& processor, int playbackQuality, int renderQuality)
     {
         processor.presets.initialiseParameters();
-        for (const auto& [parameter, plainValue] : { std::pair<juce::RangedAudioParameter*, float> { processor.driveParam, 0.8f },
-                                                     { processor.x2Param, 1.0f },
-                                                     { processor.playbackQParam, (float) playbackQuality },
-                                                     { processor.renderQParam, (float) renderQuality } })
+        const auto& p = processor.parameters;
+        for (const auto& [parameter, plainValue] : { std::pair<juce::RangedAudioParameter*, float> { p.driveParam, 0.8f },
+                                                     { p.x2Param, 1.0f },
+                                                     { p.playbackQParam, (float) playbackQuality },
+                                                     { p.renderQParam, (float) renderQuality } })
             parameter->setValueNotifyingHost (parameter->convertTo0to1 (plainValue));
     }
 
@@ -105,7 +106,7 @@ TEST_F (OfflineRender, PlaybackQualityChangesDuringAnExportChangeNothing)
     juce::AudioBuffer<float> firstHalf (disturbed.getArrayOfWritePointers(), 4, 0, 4096);
     juce::AudioBuffer<float> secondHalf (disturbed.getArrayOfWritePointers(), 4, 4096, 4096);
     processInBlocks (exporter, firstHalf, blockSize);
-    exporter.playbackQParam->setValueNotifyingHost (1.0f);
+    exporter.parameters.playbackQParam->setValueNotifyingHost (1.0f);
     processInBlocks (exporter, secondHalf, blockSize);
 
     EXPECT_TRUE (identical (undisturbed, disturbed));

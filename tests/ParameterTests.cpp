@@ -104,34 +104,34 @@ TEST_F (ParameterSet, HostSeesThirtyParametersInOrderWithTheirRangesAndDefaults)
 
 TEST_F (ParameterSet, TypedPointersReachTheTreeParameters)
 {
-    EXPECT_EQ (processor.attackTimeParam, processor.treeState.getParameter ("attackTime"));
-    EXPECT_EQ (processor.x2Param, processor.treeState.getParameter ("x2"));
-    EXPECT_EQ (processor.driveModelParam, processor.treeState.getParameter ("driveModelParam"));
-    EXPECT_EQ (processor.renderQParam, processor.treeState.getParameter ("renderQParam"));
+    EXPECT_EQ (processor.parameters.attackTimeParam, processor.treeState.getParameter ("attackTime"));
+    EXPECT_EQ (processor.parameters.x2Param, processor.treeState.getParameter ("x2"));
+    EXPECT_EQ (processor.parameters.driveModelParam, processor.treeState.getParameter ("driveModelParam"));
+    EXPECT_EQ (processor.parameters.renderQParam, processor.treeState.getParameter ("renderQParam"));
     EXPECT_EQ (processor.treeState.state.getType().toString(), "state");
 }
 
 TEST_F (ParameterSet, BooleansSwitchOnAtHalf)
 {
-    processor.x2Param->setValueNotifyingHost (0.49f);
-    EXPECT_FALSE (processor.x2Param->get());
-    processor.x2Param->setValueNotifyingHost (0.5f);
-    EXPECT_TRUE (processor.x2Param->get());
+    processor.parameters.x2Param->setValueNotifyingHost (0.49f);
+    EXPECT_FALSE (processor.parameters.x2Param->get());
+    processor.parameters.x2Param->setValueNotifyingHost (0.5f);
+    EXPECT_TRUE (processor.parameters.x2Param->get());
 }
 
 TEST_F (ParameterSet, CutoffsHoldTheirOverRangeDefaultUntilFirstSet)
 {
-    EXPECT_FLOAT_EQ (processor.driveFilterCutParam->get(), 22050.0f);
-    EXPECT_FLOAT_EQ (processor.toneFilterCutParam->get(), 22050.0f);
+    EXPECT_FLOAT_EQ (processor.parameters.driveFilterCutParam->get(), 22050.0f);
+    EXPECT_FLOAT_EQ (processor.parameters.toneFilterCutParam->get(), 22050.0f);
 
-    auto& cutoff = static_cast<juce::AudioProcessorParameter&> (*processor.toneFilterCutParam);
+    auto& cutoff = static_cast<juce::AudioProcessorParameter&> (*processor.parameters.toneFilterCutParam);
     cutoff.setValueNotifyingHost (cutoff.getDefaultValue());
-    EXPECT_FLOAT_EQ (processor.toneFilterCutParam->get(), 20000.0f);
+    EXPECT_FLOAT_EQ (processor.parameters.toneFilterCutParam->get(), 20000.0f);
 }
 
 TEST_F (ParameterSet, BoostAmountSnapsToHundredths)
 {
-    processor.boostAmountParam->setValueNotifyingHost (0.123456f);
-    const auto value = processor.boostAmountParam->get();
+    processor.parameters.boostAmountParam->setValueNotifyingHost (0.123456f);
+    const auto value = processor.parameters.boostAmountParam->get();
     EXPECT_NEAR (value * 100.0f, std::round (value * 100.0f), 1e-3f);
 }

@@ -100,9 +100,10 @@ protected:
 TEST_F (PresetFileTest, WrittenPresetMatchesTheGoldenFileByteForByte)
 {
     processor->presets.initialiseParameters();
-    processor->driveParam->setValueNotifyingHost (processor->driveParam->convertTo0to1 (0.3f));
-    processor->x2Param->setValueNotifyingHost (1.0f);
-    processor->boostAmountParam->setValueNotifyingHost (processor->boostAmountParam->convertTo0to1 (-3.5f));
+    processor->parameters.driveParam->setValueNotifyingHost (processor->parameters.driveParam->convertTo0to1 (0.3f));
+    processor->parameters.x2Param->setValueNotifyingHost (1.0f);
+    auto* boostAmount = processor->parameters.boostAmountParam;
+    boostAmount->setValueNotifyingHost (boostAmount->convertTo0to1 (-3.5f));
 
     processor->presets.savePreset (juce::URL (userFolder().getChildFile ("Golden")));
 
@@ -194,7 +195,7 @@ TEST_F (PresetFileTest, MissingAttributesLoadAsDefaults)
     expected[morphIndex] = 0.25f;
     EXPECT_EQ (parameterValues (*processor), expected);
     EXPECT_EQ (counter.changes, 2 * 30) << "the host and the parameter listeners hear of every parameter";
-    EXPECT_EQ (processor->toneFilterCutParam->get(), 20000.0f);
+    EXPECT_EQ (processor->parameters.toneFilterCutParam->get(), 20000.0f);
 }
 
 TEST_F (PresetFileTest, LoadsOnlyPresetFilesWithOurTag)
@@ -337,7 +338,7 @@ TEST_F (PresetFileTest, ConstructionLoadsTheDefaultFactoryPreset)
     EXPECT_EQ (constructed.presets.presetURL(), constructed.presets.defaultPresetURL);
     EXPECT_EQ (parameterValues (constructed), presetValues);
     EXPECT_NE (presetValues, defaultValues (constructed));
-    EXPECT_EQ (constructed.driveModelParam->get(), 1) << "the default preset is a tube setting";
+    EXPECT_EQ (constructed.parameters.driveModelParam->get(), 1) << "the default preset is a tube setting";
 }
 
 TEST_F (PresetFileTest, WithoutTheDefaultPresetConstructionKeepsTheLayoutDefaults)
@@ -345,5 +346,5 @@ TEST_F (PresetFileTest, WithoutTheDefaultPresetConstructionKeepsTheLayoutDefault
     EXPECT_EQ (processor->presets.presetIndex, 6);
     EXPECT_EQ (processor->presets.presetURL(), processor->presets.defaultPresetURL);
     EXPECT_EQ (processor->presets.presetURL().getLocalFile(), factoryFolder().getChildFile ("Tube/Tube Warmth_1.xml"));
-    EXPECT_EQ (processor->driveFilterCutParam->get(), 22050.0f);
+    EXPECT_EQ (processor->parameters.driveFilterCutParam->get(), 22050.0f);
 }

@@ -1,9 +1,9 @@
 #include "ParameterHost.h"
 
-#include "processor/VelkaronAudioProcessor.h"
+#include "processor/Parameters.h"
 
 ParameterHost::ParameterHost()
-    : treeState (*this, nullptr, "state", VelkaronAudioProcessor::createParameterLayout())
+    : treeState (*this, nullptr, "state", Parameters::createParameterLayout())
 {
 }
 
