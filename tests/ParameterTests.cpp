@@ -1,6 +1,11 @@
+#include "processor/Parameters.h"
 #include "processor/VelkaronAudioProcessor.h"
 
 #include <gtest/gtest.h>
+
+#include <cstring>
+#include <iterator>
+#include <variant>
 
 namespace
 {
@@ -134,4 +139,169 @@ TEST_F (ParameterSet, BoostAmountSnapsToHundredths)
     processor.parameters.boostAmountParam->setValueNotifyingHost (0.123456f);
     const auto value = processor.parameters.boostAmountParam->get();
     EXPECT_NEAR (value * 100.0f, std::round (value * 100.0f), 1e-3f);
+}
+
+namespace
+{
+// Each typed pointer with the stored ID of the parameter it must reach.
+using TypedPointer = std::variant<juce::AudioParameterFloat* Parameters::*, juce::AudioParameterInt* Parameters::*,
+                                  juce::AudioParameterBool* Parameters::*>;
+
+const std::pair<TypedPointer, const char*> typedPointers[] = {
+    { &Parameters::attackTimeParam, "attackTime" },
+    { &Parameters::releaseTimeParam, "releaseTime" },
+    { &Parameters::transientShaperSpeedParam, "transientShaperSpeedParam" },
+    { &Parameters::transientShaperCharacterParam, "transientShaperCharacterParam" },
+    { &Parameters::driveParam, "driveParam" },
+    { &Parameters::driveModAmountParam, "driveModAmountParam" },
+    { &Parameters::x2Param, "x2" },
+    { &Parameters::morphParam, "morphParam" },
+    { &Parameters::morphModAmountParam, "morphModAmountParam" },
+    { &Parameters::biasParam, "biasParam" },
+    { &Parameters::biasModAmountParam, "biasModAmountParam" },
+    { &Parameters::boostFreqParam, "boostFreqParam" },
+    { &Parameters::boostAmountParam, "boostAmountParam" },
+    { &Parameters::mixParam, "mixParam" },
+    { &Parameters::volumeParam, "volumeParam" },
+    { &Parameters::feedbackParam, "feedbackParam" },
+    { &Parameters::driveFilterCutParam, "driveFilterCutParam" },
+    { &Parameters::driveFilterResParam, "driveFilterResParam" },
+    { &Parameters::driveFilterMixParam, "driveFilterMixParam" },
+    { &Parameters::bypassDriveParam, "bypassDriveParam" },
+    { &Parameters::toneFilterCutParam, "toneFilterCutParam" },
+    { &Parameters::toneFilterCutModParam, "toneFilterCutModParam" },
+    { &Parameters::toneFilterResParam, "toneFilterResParam" },
+    { &Parameters::toneFilterMixParam, "toneFilterMixParam" },
+    { &Parameters::toneFilterOnOffParam, "toneFilterOnOffParam" },
+    { &Parameters::driveModelParam, "driveModelParam" },
+    { &Parameters::extSideChainParam, "extSideChainParam" },
+    { &Parameters::enablePuncher2Param, "enablePuncher2Param" },
+    { &Parameters::playbackQParam, "playbackQParam" },
+    { &Parameters::renderQParam, "renderQParam" },
+};
+
+// Each field of a block's values with the stored ID of the parameter it must hold.
+using BlockField = std::variant<float BlockParameters::*, int BlockParameters::*, bool BlockParameters::*>;
+
+const std::pair<BlockField, const char*> blockFields[] = {
+    { &BlockParameters::attackTime, "attackTime" },
+    { &BlockParameters::releaseTime, "releaseTime" },
+    { &BlockParameters::transientShaperSpeed, "transientShaperSpeedParam" },
+    { &BlockParameters::transientShaperCharacter, "transientShaperCharacterParam" },
+    { &BlockParameters::drive, "driveParam" },
+    { &BlockParameters::driveModAmount, "driveModAmountParam" },
+    { &BlockParameters::x2, "x2" },
+    { &BlockParameters::morph, "morphParam" },
+    { &BlockParameters::morphModAmount, "morphModAmountParam" },
+    { &BlockParameters::bias, "biasParam" },
+    { &BlockParameters::biasModAmount, "biasModAmountParam" },
+    { &BlockParameters::boostFreq, "boostFreqParam" },
+    { &BlockParameters::boostAmount, "boostAmountParam" },
+    { &BlockParameters::mix, "mixParam" },
+    { &BlockParameters::volume, "volumeParam" },
+    { &BlockParameters::feedback, "feedbackParam" },
+    { &BlockParameters::driveFilterCut, "driveFilterCutParam" },
+    { &BlockParameters::driveFilterRes, "driveFilterResParam" },
+    { &BlockParameters::driveFilterMix, "driveFilterMixParam" },
+    { &BlockParameters::bypassDrive, "bypassDriveParam" },
+    { &BlockParameters::toneFilterCut, "toneFilterCutParam" },
+    { &BlockParameters::toneFilterCutMod, "toneFilterCutModParam" },
+    { &BlockParameters::toneFilterRes, "toneFilterResParam" },
+    { &BlockParameters::toneFilterMix, "toneFilterMixParam" },
+    { &BlockParameters::toneFilterOnOff, "toneFilterOnOffParam" },
+    { &BlockParameters::driveModel, "driveModelParam" },
+    { &BlockParameters::extSideChain, "extSideChainParam" },
+    { &BlockParameters::enablePuncher2, "enablePuncher2Param" },
+    { &BlockParameters::playbackQ, "playbackQParam" },
+    { &BlockParameters::renderQ, "renderQParam" },
+};
+
+float valueOf (const BlockParameters& values, const BlockField& field)
+{
+    return std::visit ([&values] (auto member) { return (float) (values.*member); }, field);
+}
+
+// The parameter set on a tree of its own, on a processor that is not the plug-in: no preset
+// or state touches it.
+class ParameterSetOnItsOwn : public ::testing::Test
+{
+protected:
+    ParameterSetOnItsOwn() { parameters.fetchParameterPointers (tree); }
+
+    // The value a parameter's typed pointer reads, as a float.
+    float plainValue (const char* id) const
+    {
+        auto* parameter = tree.getParameter (id);
+        if (auto* boolean = dynamic_cast<juce::AudioParameterBool*> (parameter))
+            return boolean->get() ? 1.0f : 0.0f;
+        if (auto* integer = dynamic_cast<juce::AudioParameterInt*> (parameter))
+            return (float) integer->get();
+        return dynamic_cast<juce::AudioParameterFloat&> (*parameter).get();
+    }
+
+    juce::AudioProcessorGraph host;
+    juce::AudioProcessorValueTreeState tree { host, nullptr, "state", Parameters::createParameterLayout() };
+    Parameters parameters;
+};
+} // namespace
+
+TEST_F (ParameterSetOnItsOwn, LayoutHoldsEveryStoredIdOnceInHostOrder)
+{
+    const auto& added = host.getParameters();
+    ASSERT_EQ (added.size(), (int) std::size (parameterTable));
+    for (int index = 0; index < added.size(); ++index)
+    {
+        const auto& ranged = dynamic_cast<juce::RangedAudioParameter&> (*added[index]);
+        EXPECT_EQ (ranged.getParameterID(), parameterTable[index].id);
+        EXPECT_EQ (ranged.getName (100), parameterTable[index].name);
+        EXPECT_NEAR (ranged.getDefaultValue(), parameterTable[index].normalisedDefault, 1e-6f);
+    }
+}
+
+TEST_F (ParameterSetOnItsOwn, EveryTypedPointerReachesTheParameterOfItsId)
+{
+    for (const auto& [pointer, id] : typedPointers)
+    {
+        SCOPED_TRACE (id);
+        const auto* fetched = std::visit (
+            [this] (auto member) -> const juce::AudioProcessorParameter* { return parameters.*member; }, pointer);
+        EXPECT_EQ (fetched, tree.getParameter (id));
+    }
+}
+
+TEST_F (ParameterSetOnItsOwn, SnapshotOfAFreshTreeHoldsTheBlockDefaults)
+{
+    const auto values = parameters.snapshot();
+    const BlockParameters defaults;
+    for (const auto& [field, id] : blockFields)
+    {
+        SCOPED_TRACE (id);
+        EXPECT_EQ (valueOf (values, field), valueOf (defaults, field));
+        EXPECT_EQ (valueOf (values, field), plainValue (id));
+    }
+}
+
+// Each parameter in turn moves away from its default through the tree; the snapshot must show
+// the move in that parameter's field and nowhere else.
+TEST_F (ParameterSetOnItsOwn, SnapshotFieldsFollowTheirOwnParameterOnly)
+{
+    for (const auto& [movedField, movedId] : blockFields)
+    {
+        SCOPED_TRACE (movedId);
+        const auto before = parameters.snapshot();
+        auto& moved = *tree.getParameter (movedId);
+        const float defaultValue = moved.getValue();
+        // Away from the default and off the skewed ranges' easy points.
+        moved.setValueNotifyingHost (defaultValue < 0.5f ? 0.83f : 0.17f);
+
+        const auto after = parameters.snapshot();
+        EXPECT_NE (valueOf (after, movedField), valueOf (before, movedField));
+        for (const auto& [field, id] : blockFields)
+        {
+            const auto expected = std::strcmp (id, movedId) == 0 ? plainValue (id) : valueOf (before, field);
+            EXPECT_EQ (valueOf (after, field), expected) << id;
+        }
+
+        moved.setValueNotifyingHost (defaultValue);
+    }
 }
