@@ -1,9 +1,12 @@
 #include "processor/VelkaronAudioProcessor.h"
+#include "processor/Parameters.h"
 
 #include <benchmark/benchmark.h>
 
 namespace
 {
+namespace Id = ParameterIds;
+
 struct Configuration
 {
     const char* name;
@@ -12,13 +15,13 @@ struct Configuration
 
 const std::vector<Configuration> configurations {
     { "Defaults", {} },
-    { "Transistor x2", { { "driveParam", 0.6f }, { "x2", 1 } } },
-    { "Transistor Alt x2", { { "driveParam", 0.6f }, { "x2", 1 }, { "enablePuncher2Param", 1 } } },
-    { "Tube", { { "driveModelParam", 1 }, { "driveParam", 0.6f } } },
-    { "Tube x2", { { "driveModelParam", 1 }, { "driveParam", 0.6f }, { "x2", 1 } } },
-    { "PF on, feedback 0.5", { { "driveParam", 0.6f }, { "toneFilterOnOffParam", 1 }, { "feedbackParam", 0.5f } } },
+    { "Transistor x2", { { Id::drive, 0.6f }, { Id::x2, 1 } } },
+    { "Transistor Alt x2", { { Id::drive, 0.6f }, { Id::x2, 1 }, { Id::enablePuncher2, 1 } } },
+    { "Tube", { { Id::driveModel, 1 }, { Id::drive, 0.6f } } },
+    { "Tube x2", { { Id::driveModel, 1 }, { Id::drive, 0.6f }, { Id::x2, 1 } } },
+    { "PF on, feedback 0.5", { { Id::drive, 0.6f }, { Id::toneFilterOnOff, 1 }, { Id::feedback, 0.5f } } },
     { "Tube x2, feedback 0.5",
-      { { "driveModelParam", 1 }, { "driveParam", 0.6f }, { "x2", 1 }, { "feedbackParam", 0.5f } } },
+      { { Id::driveModel, 1 }, { Id::drive, 0.6f }, { Id::x2, 1 }, { Id::feedback, 0.5f } } },
 };
 
 // Seconds of stereo 44.1 kHz audio processed per second of one core, in 512-sample blocks of
@@ -36,7 +39,7 @@ void realTimeFactor (benchmark::State& state)
         auto* parameter = processor.treeState.getParameter (id);
         parameter->setValueNotifyingHost (parameter->convertTo0to1 (value));
     }
-    processor.treeState.getParameter ("playbackQParam")->setValueNotifyingHost (highQuality ? 1.0f : 0.0f);
+    processor.treeState.getParameter (Id::playbackQ)->setValueNotifyingHost (highQuality ? 1.0f : 0.0f);
     processor.prepareToPlay (44100.0, 512);
 
     constexpr int blockSize = 512;

@@ -1,5 +1,6 @@
 #include "support/ReferenceRenders.h"
 
+#include "processor/Parameters.h"
 #include "processor/VelkaronAudioProcessor.h"
 
 #include <cmath>
@@ -9,6 +10,8 @@ namespace ReferenceRenders
 {
 namespace
 {
+namespace Id = ParameterIds;
+
 constexpr int numSamples = 8192;
 constexpr float on = 1.0f, tube = 1.0f, highQuality = 1.0f;
 
@@ -46,57 +49,57 @@ const std::vector<Configuration>& configurations()
 {
     static const std::vector<Configuration> all {
         { "defaults-44k1", 44100.0, false, {}, {}, false },
-        { "transistor-x2-44k1", 44100.0, false, { { "driveParam", 0.6f }, { "x2", on } }, {}, false },
+        { "transistor-x2-44k1", 44100.0, false, { { Id::drive, 0.6f }, { Id::x2, on } }, {}, false },
         { "transistor-alt-x2-hq-44k1", 44100.0, false,
-          { { "driveParam", 0.6f }, { "x2", on }, { "enablePuncher2Param", on }, { "morphParam", 0.4f },
-            { "biasParam", 0.3f }, { "playbackQParam", highQuality } },
+          { { Id::drive, 0.6f }, { Id::x2, on }, { Id::enablePuncher2, on }, { Id::morph, 0.4f },
+            { Id::bias, 0.3f }, { Id::playbackQ, highQuality } },
           {}, false },
         { "transistor-bypass-48k", 48000.0, false,
-          { { "driveParam", 0.5f }, { "bypassDriveParam", on }, { "driveFilterCutParam", 2000.0f },
-            { "driveFilterResParam", 0.7f }, { "driveFilterMixParam", 0.8f } },
+          { { Id::drive, 0.5f }, { Id::bypassDrive, on }, { Id::driveFilterCut, 2000.0f },
+            { Id::driveFilterRes, 0.7f }, { Id::driveFilterMix, 0.8f } },
           {}, false },
-        { "tube-hq-48k", 48000.0, false, { { "driveModelParam", tube }, { "driveParam", 0.6f }, { "playbackQParam", highQuality } },
+        { "tube-hq-48k", 48000.0, false, { { Id::driveModel, tube }, { Id::drive, 0.6f }, { Id::playbackQ, highQuality } },
           {}, false },
         { "tube-x2-96k", 96000.0, false,
-          { { "driveModelParam", tube }, { "driveParam", 0.6f }, { "x2", on }, { "biasParam", 0.3f },
-            { "morphParam", 0.4f }, { "driveFilterCutParam", 5000.0f }, { "driveFilterResParam", 0.4f } },
+          { { Id::driveModel, tube }, { Id::drive, 0.6f }, { Id::x2, on }, { Id::bias, 0.3f },
+            { Id::morph, 0.4f }, { Id::driveFilterCut, 5000.0f }, { Id::driveFilterRes, 0.4f } },
           {}, false },
         { "pf-feedback-44k1", 44100.0, false,
-          { { "driveParam", 0.6f }, { "toneFilterOnOffParam", on }, { "toneFilterCutParam", 3000.0f },
-            { "toneFilterResParam", 0.5f }, { "feedbackParam", 0.5f } },
+          { { Id::drive, 0.6f }, { Id::toneFilterOnOff, on }, { Id::toneFilterCut, 3000.0f },
+            { Id::toneFilterRes, 0.5f }, { Id::feedback, 0.5f } },
           {}, false },
         { "tube-x2-feedback-hq-44k1", 44100.0, false,
-          { { "driveModelParam", tube }, { "driveParam", 0.6f }, { "x2", on }, { "feedbackParam", 0.5f },
-            { "playbackQParam", highQuality } },
+          { { Id::driveModel, tube }, { Id::drive, 0.6f }, { Id::x2, on }, { Id::feedback, 0.5f },
+            { Id::playbackQ, highQuality } },
           {}, false },
         { "transient-modulation-44k1", 44100.0, false,
-          { { "attackTime", 1.0f }, { "releaseTime", 0.2f }, { "transientShaperCharacterParam", 2.0f },
-            { "transientShaperSpeedParam", 0.3f }, { "driveParam", 0.4f }, { "driveModAmountParam", 1.0f },
-            { "morphModAmountParam", 0.8f }, { "biasModAmountParam", 0.7f }, { "toneFilterOnOffParam", on },
-            { "toneFilterCutParam", 4000.0f }, { "toneFilterCutModParam", 0.9f } },
+          { { Id::attackTime, 1.0f }, { Id::releaseTime, 0.2f }, { Id::transientShaperCharacter, 2.0f },
+            { Id::transientShaperSpeed, 0.3f }, { Id::drive, 0.4f }, { Id::driveModAmount, 1.0f },
+            { Id::morphModAmount, 0.8f }, { Id::biasModAmount, 0.7f }, { Id::toneFilterOnOff, on },
+            { Id::toneFilterCut, 4000.0f }, { Id::toneFilterCutMod, 0.9f } },
           {}, false },
         { "tube-transient-modulation-48k", 48000.0, false,
-          { { "driveModelParam", tube }, { "attackTime", 0.1f }, { "releaseTime", 0.9f }, { "driveParam", 0.3f },
-            { "driveModAmountParam", 0.9f }, { "morphModAmountParam", 0.1f }, { "biasModAmountParam", 0.9f } },
+          { { Id::driveModel, tube }, { Id::attackTime, 0.1f }, { Id::releaseTime, 0.9f }, { Id::drive, 0.3f },
+            { Id::driveModAmount, 0.9f }, { Id::morphModAmount, 0.1f }, { Id::biasModAmount, 0.9f } },
           {}, false },
         { "sidechain-48k", 48000.0, false,
-          { { "extSideChainParam", on }, { "attackTime", 0.9f }, { "driveParam", 0.5f }, { "driveModAmountParam", 1.0f } },
+          { { Id::extSideChain, on }, { Id::attackTime, 0.9f }, { Id::drive, 0.5f }, { Id::driveModAmount, 1.0f } },
           {}, true },
         { "boost-mix-volume-44k1", 44100.0, false,
-          { { "boostFreqParam", 800.0f }, { "boostAmountParam", 12.0f }, { "driveParam", 0.3f }, { "mixParam", 0.5f },
-            { "volumeParam", 0.7f } },
+          { { Id::boostFreq, 800.0f }, { Id::boostAmount, 12.0f }, { Id::drive, 0.3f }, { Id::mix, 0.5f },
+            { Id::volume, 0.7f } },
           {}, false },
         { "automation-44k1", 44100.0, false,
-          { { "driveParam", 0.2f }, { "x2", on }, { "toneFilterOnOffParam", on } },
-          { { "driveParam", 0.8f }, { "morphParam", 0.7f }, { "biasParam", 0.5f }, { "driveFilterCutParam", 900.0f },
-            { "toneFilterCutParam", 2500.0f }, { "mixParam", 1.0f }, { "volumeParam", 0.5f } },
+          { { Id::drive, 0.2f }, { Id::x2, on }, { Id::toneFilterOnOff, on } },
+          { { Id::drive, 0.8f }, { Id::morph, 0.7f }, { Id::bias, 0.5f }, { Id::driveFilterCut, 900.0f },
+            { Id::toneFilterCut, 2500.0f }, { Id::mix, 1.0f }, { Id::volume, 0.5f } },
           false },
         { "tube-automation-96k", 96000.0, false,
-          { { "driveModelParam", tube }, { "driveParam", 0.2f } },
-          { { "driveParam", 0.3f }, { "biasParam", 0.6f }, { "morphParam", 0.5f } },
+          { { Id::driveModel, tube }, { Id::drive, 0.2f } },
+          { { Id::drive, 0.3f }, { Id::bias, 0.6f }, { Id::morph, 0.5f } },
           false },
         { "offline-render-quality-44k1", 44100.0, true,
-          { { "driveParam", 0.6f }, { "enablePuncher2Param", on }, { "renderQParam", highQuality } },
+          { { Id::drive, 0.6f }, { Id::enablePuncher2, on }, { Id::renderQ, highQuality } },
           {}, false },
     };
     return all;

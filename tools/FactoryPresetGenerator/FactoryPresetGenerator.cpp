@@ -3,6 +3,7 @@
 //
 //   FactoryPresetGenerator <output folder>    e.g. presets/Factory
 
+#include "processor/Parameters.h"
 #include "processor/PresetFile.h"
 #include "processor/VelkaronAudioProcessor.h"
 
@@ -12,6 +13,8 @@
 
 namespace
 {
+namespace Id = ParameterIds;
+
 struct FactoryPreset
 {
     const char* folder;
@@ -25,84 +28,84 @@ constexpr float transistor = 0.0f, tube = 1.0f, on = 1.0f;
 const std::vector<FactoryPreset> factoryPresets {
     // Tube: even, rounded saturation; the post filter takes the edge off the top.
     { "Tube", "Tube Warmth_1",
-      { { "driveModelParam", tube }, { "driveParam", 0.2f }, { "morphParam", 0.1f }, { "biasParam", 0.1f },
-        { "boostFreqParam", 250.0f }, { "boostAmountParam", 1.5f },
-        { "toneFilterOnOffParam", on }, { "toneFilterCutParam", 9000.0f }, { "toneFilterResParam", 0.05f },
-        { "toneFilterMixParam", 0.6f }, { "mixParam", 0.6f }, { "volumeParam", 1.0f } } },
+      { { Id::driveModel, tube }, { Id::drive, 0.2f }, { Id::morph, 0.1f }, { Id::bias, 0.1f },
+        { Id::boostFreq, 250.0f }, { Id::boostAmount, 1.5f },
+        { Id::toneFilterOnOff, on }, { Id::toneFilterCut, 9000.0f }, { Id::toneFilterRes, 0.05f },
+        { Id::toneFilterMix, 0.6f }, { Id::mix, 0.6f }, { Id::volume, 1.0f } } },
     { "Tube", "Tube Drive",
-      { { "driveModelParam", tube }, { "driveParam", 0.55f }, { "morphParam", 0.3f }, { "biasParam", 0.2f },
-        { "boostAmountParam", 0.0f }, { "toneFilterOnOffParam", on }, { "toneFilterCutParam", 7000.0f },
-        { "toneFilterResParam", 0.1f }, { "toneFilterMixParam", 0.7f }, { "mixParam", 0.9f }, { "volumeParam", 0.78f } } },
+      { { Id::driveModel, tube }, { Id::drive, 0.55f }, { Id::morph, 0.3f }, { Id::bias, 0.2f },
+        { Id::boostAmount, 0.0f }, { Id::toneFilterOnOff, on }, { Id::toneFilterCut, 7000.0f },
+        { Id::toneFilterRes, 0.1f }, { Id::toneFilterMix, 0.7f }, { Id::mix, 0.9f }, { Id::volume, 0.78f } } },
     { "Tube", "Tube Asymmetry",
-      { { "driveModelParam", tube }, { "driveParam", 0.4f }, { "biasParam", 0.45f }, { "boostAmountParam", 0.0f },
-        { "mixParam", 0.85f }, { "volumeParam", 1.0f } } },
+      { { Id::driveModel, tube }, { Id::drive, 0.4f }, { Id::bias, 0.45f }, { Id::boostAmount, 0.0f },
+        { Id::mix, 0.85f }, { Id::volume, 1.0f } } },
 
     // Transistor: harder clipping; bias adds the asymmetric buzz of a single transistor stage.
     { "Transistor", "Transistor Edge",
-      { { "driveParam", 0.45f }, { "biasParam", 0.1f }, { "boostAmountParam", 0.0f }, { "toneFilterOnOffParam", on },
-        { "toneFilterCutParam", 10000.0f }, { "toneFilterMixParam", 0.5f }, { "mixParam", 0.8f }, { "volumeParam", 0.85f } } },
+      { { Id::drive, 0.45f }, { Id::bias, 0.1f }, { Id::boostAmount, 0.0f }, { Id::toneFilterOnOff, on },
+        { Id::toneFilterCut, 10000.0f }, { Id::toneFilterMix, 0.5f }, { Id::mix, 0.8f }, { Id::volume, 0.85f } } },
     { "Transistor", "Transistor Crunch",
-      { { "driveParam", 0.7f }, { "morphParam", 0.2f }, { "biasParam", 0.25f }, { "boostAmountParam", 0.0f },
-        { "toneFilterOnOffParam", on }, { "toneFilterCutParam", 6000.0f }, { "toneFilterResParam", 0.2f },
-        { "toneFilterMixParam", 0.8f }, { "mixParam", 1.0f }, { "volumeParam", 0.52f } } },
+      { { Id::drive, 0.7f }, { Id::morph, 0.2f }, { Id::bias, 0.25f }, { Id::boostAmount, 0.0f },
+        { Id::toneFilterOnOff, on }, { Id::toneFilterCut, 6000.0f }, { Id::toneFilterRes, 0.2f },
+        { Id::toneFilterMix, 0.8f }, { Id::mix, 1.0f }, { Id::volume, 0.52f } } },
     { "Transistor", "Transistor Fuzz",
-      { { "driveParam", 0.9f }, { "morphParam", 0.1f }, { "biasParam", 0.6f }, { "boostFreqParam", 800.0f },
-        { "boostAmountParam", 4.0f }, { "toneFilterOnOffParam", on }, { "toneFilterCutParam", 4500.0f },
-        { "toneFilterResParam", 0.3f }, { "toneFilterMixParam", 1.0f }, { "mixParam", 1.0f }, { "volumeParam", 0.44f } } },
+      { { Id::drive, 0.9f }, { Id::morph, 0.1f }, { Id::bias, 0.6f }, { Id::boostFreq, 800.0f },
+        { Id::boostAmount, 4.0f }, { Id::toneFilterOnOff, on }, { Id::toneFilterCut, 4500.0f },
+        { Id::toneFilterRes, 0.3f }, { Id::toneFilterMix, 1.0f }, { Id::mix, 1.0f }, { Id::volume, 0.44f } } },
 
     // Drums: the transient detector drives the saturation. Punch pushes the drive on each hit,
     // Body on the decay; a fast Speed follows single hits.
     { "Drums", "Drum Punch",
-      { { "driveModelParam", transistor }, { "driveParam", 0.35f }, { "attackTime", 0.85f }, { "releaseTime", 0.5f },
-        { "transientShaperSpeedParam", 0.25f }, { "driveModAmountParam", 0.8f }, { "boostAmountParam", 0.0f },
-        { "mixParam", 0.7f }, { "volumeParam", 0.9f } } },
+      { { Id::driveModel, transistor }, { Id::drive, 0.35f }, { Id::attackTime, 0.85f }, { Id::releaseTime, 0.5f },
+        { Id::transientShaperSpeed, 0.25f }, { Id::driveModAmount, 0.8f }, { Id::boostAmount, 0.0f },
+        { Id::mix, 0.7f }, { Id::volume, 0.9f } } },
     { "Drums", "Drum Body",
-      { { "driveModelParam", tube }, { "driveParam", 0.3f }, { "attackTime", 0.5f }, { "releaseTime", 0.85f },
-        { "transientShaperSpeedParam", 0.5f }, { "driveModAmountParam", 0.75f }, { "morphModAmountParam", 0.65f },
-        { "boostFreqParam", 90.0f }, { "boostAmountParam", 3.0f }, { "mixParam", 0.75f }, { "volumeParam", 0.92f } } },
+      { { Id::driveModel, tube }, { Id::drive, 0.3f }, { Id::attackTime, 0.5f }, { Id::releaseTime, 0.85f },
+        { Id::transientShaperSpeed, 0.5f }, { Id::driveModAmount, 0.75f }, { Id::morphModAmount, 0.65f },
+        { Id::boostFreq, 90.0f }, { Id::boostAmount, 3.0f }, { Id::mix, 0.75f }, { Id::volume, 0.92f } } },
     { "Drums", "Snare Crack",
-      { { "driveParam", 0.5f }, { "attackTime", 0.95f }, { "releaseTime", 0.35f }, { "transientShaperSpeedParam", 0.15f },
-        { "transientShaperCharacterParam", 1.5f }, { "driveModAmountParam", 0.85f }, { "boostFreqParam", 4000.0f },
-        { "boostAmountParam", 2.0f }, { "mixParam", 0.65f }, { "volumeParam", 0.76f } } },
+      { { Id::drive, 0.5f }, { Id::attackTime, 0.95f }, { Id::releaseTime, 0.35f }, { Id::transientShaperSpeed, 0.15f },
+        { Id::transientShaperCharacter, 1.5f }, { Id::driveModAmount, 0.85f }, { Id::boostFreq, 4000.0f },
+        { Id::boostAmount, 2.0f }, { Id::mix, 0.65f }, { Id::volume, 0.76f } } },
 
     // Bass: the boost sits before the drive, so the lows it lifts are what saturates.
     { "Bass", "Bass Growl",
-      { { "driveParam", 0.55f }, { "biasParam", 0.2f }, { "boostFreqParam", 110.0f }, { "boostAmountParam", 6.0f },
-        { "toneFilterOnOffParam", on }, { "toneFilterCutParam", 3000.0f }, { "toneFilterResParam", 0.35f },
-        { "toneFilterMixParam", 0.8f }, { "mixParam", 0.6f }, { "volumeParam", 0.69f } } },
+      { { Id::drive, 0.55f }, { Id::bias, 0.2f }, { Id::boostFreq, 110.0f }, { Id::boostAmount, 6.0f },
+        { Id::toneFilterOnOff, on }, { Id::toneFilterCut, 3000.0f }, { Id::toneFilterRes, 0.35f },
+        { Id::toneFilterMix, 0.8f }, { Id::mix, 0.6f }, { Id::volume, 0.69f } } },
     { "Bass", "Bass Tube Weight",
-      { { "driveModelParam", tube }, { "driveParam", 0.35f }, { "morphParam", 0.15f }, { "boostFreqParam", 70.0f },
-        { "boostAmountParam", 5.0f }, { "toneFilterOnOffParam", on }, { "toneFilterCutParam", 5000.0f },
-        { "toneFilterMixParam", 0.6f }, { "mixParam", 0.7f }, { "volumeParam", 0.72f } } },
+      { { Id::driveModel, tube }, { Id::drive, 0.35f }, { Id::morph, 0.15f }, { Id::boostFreq, 70.0f },
+        { Id::boostAmount, 5.0f }, { Id::toneFilterOnOff, on }, { Id::toneFilterCut, 5000.0f },
+        { Id::toneFilterMix, 0.6f }, { Id::mix, 0.7f }, { Id::volume, 0.72f } } },
 
     // Vocals: little drive blended under the dry voice, lifted where a voice carries.
     { "Vocals", "Vocal Presence",
-      { { "driveModelParam", tube }, { "driveParam", 0.15f }, { "boostFreqParam", 3500.0f }, { "boostAmountParam", 2.5f },
-        { "toneFilterOnOffParam", on }, { "toneFilterCutParam", 14000.0f }, { "toneFilterResParam", 0.05f },
-        { "toneFilterMixParam", 0.5f }, { "mixParam", 0.45f }, { "volumeParam", 1.0f } } },
+      { { Id::driveModel, tube }, { Id::drive, 0.15f }, { Id::boostFreq, 3500.0f }, { Id::boostAmount, 2.5f },
+        { Id::toneFilterOnOff, on }, { Id::toneFilterCut, 14000.0f }, { Id::toneFilterRes, 0.05f },
+        { Id::toneFilterMix, 0.5f }, { Id::mix, 0.45f }, { Id::volume, 1.0f } } },
     { "Vocals", "Vocal Grit",
-      { { "driveParam", 0.4f }, { "biasParam", 0.15f }, { "attackTime", 0.6f }, { "driveModAmountParam", 0.6f },
-        { "boostFreqParam", 1800.0f }, { "boostAmountParam", 3.0f }, { "toneFilterOnOffParam", on },
-        { "toneFilterCutParam", 8000.0f }, { "toneFilterResParam", 0.15f }, { "toneFilterMixParam", 0.7f },
-        { "mixParam", 0.4f }, { "volumeParam", 1.0f } } },
+      { { Id::drive, 0.4f }, { Id::bias, 0.15f }, { Id::attackTime, 0.6f }, { Id::driveModAmount, 0.6f },
+        { Id::boostFreq, 1800.0f }, { Id::boostAmount, 3.0f }, { Id::toneFilterOnOff, on },
+        { Id::toneFilterCut, 8000.0f }, { Id::toneFilterRes, 0.15f }, { Id::toneFilterMix, 0.7f },
+        { Id::mix, 0.4f }, { Id::volume, 1.0f } } },
 
     // Creative: the second drive circuit with a resonant filter between, the alternative
     // shaper and feedback.
     { "Creative", "Double Fold",
-      { { "driveParam", 0.6f }, { "morphParam", 0.55f }, { "x2", on }, { "driveFilterCutParam", 1800.0f },
-        { "driveFilterResParam", 0.6f }, { "driveFilterMixParam", 0.7f }, { "feedbackParam", 0.3f },
-        { "boostAmountParam", 0.0f }, { "mixParam", 1.0f }, { "volumeParam", 0.3f } } },
+      { { Id::drive, 0.6f }, { Id::morph, 0.55f }, { Id::x2, on }, { Id::driveFilterCut, 1800.0f },
+        { Id::driveFilterRes, 0.6f }, { Id::driveFilterMix, 0.7f }, { Id::feedback, 0.3f },
+        { Id::boostAmount, 0.0f }, { Id::mix, 1.0f }, { Id::volume, 0.3f } } },
     { "Creative", "Alt Resonator",
-      { { "driveParam", 0.5f }, { "morphParam", 0.35f }, { "enablePuncher2Param", on }, { "x2", on },
-        { "driveFilterCutParam", 900.0f }, { "driveFilterResParam", 0.85f }, { "driveFilterMixParam", 0.8f },
-        { "feedbackParam", 0.45f }, { "attackTime", 0.75f }, { "morphModAmountParam", 0.8f },
-        { "toneFilterOnOffParam", on }, { "toneFilterCutParam", 3000.0f }, { "toneFilterResParam", 0.5f },
-        { "toneFilterMixParam", 0.7f }, { "toneFilterCutModParam", 0.9f }, { "boostAmountParam", 0.0f },
-        { "mixParam", 1.0f }, { "volumeParam", 0.4f } } },
+      { { Id::drive, 0.5f }, { Id::morph, 0.35f }, { Id::enablePuncher2, on }, { Id::x2, on },
+        { Id::driveFilterCut, 900.0f }, { Id::driveFilterRes, 0.85f }, { Id::driveFilterMix, 0.8f },
+        { Id::feedback, 0.45f }, { Id::attackTime, 0.75f }, { Id::morphModAmount, 0.8f },
+        { Id::toneFilterOnOff, on }, { Id::toneFilterCut, 3000.0f }, { Id::toneFilterRes, 0.5f },
+        { Id::toneFilterMix, 0.7f }, { Id::toneFilterCutMod, 0.9f }, { Id::boostAmount, 0.0f },
+        { Id::mix, 1.0f }, { Id::volume, 0.4f } } },
     { "Creative", "Feedback Howl",
-      { { "driveModelParam", tube }, { "driveParam", 0.65f }, { "morphParam", 0.4f }, { "x2", on },
-        { "driveFilterCutParam", 600.0f }, { "driveFilterResParam", 0.9f }, { "driveFilterMixParam", 0.8f },
-        { "feedbackParam", 0.7f }, { "boostAmountParam", 0.0f }, { "mixParam", 0.8f }, { "volumeParam", 0.45f } } },
+      { { Id::driveModel, tube }, { Id::drive, 0.65f }, { Id::morph, 0.4f }, { Id::x2, on },
+        { Id::driveFilterCut, 600.0f }, { Id::driveFilterRes, 0.9f }, { Id::driveFilterMix, 0.8f },
+        { Id::feedback, 0.7f }, { Id::boostAmount, 0.0f }, { Id::mix, 0.8f }, { Id::volume, 0.45f } } },
 };
 
 bool applyValues (VelkaronAudioProcessor& processor, const FactoryPreset& preset)

@@ -7,11 +7,14 @@
 #include "editor/ZorButton.h"
 #include "editor/ZorDisplay.h"
 #include "editor/ZorSVGButton.h"
+#include "processor/Parameters.h"
 #include "processor/PluginConstants.h"
 #include "support/SimulatedDisplay.h"
 
 namespace
 {
+namespace Id = ParameterIds;
+
 constexpr int cellPadding = 10;
 constexpr int labelHeight = 16;
 constexpr int columns = 4; // one row per enabled state and modulation, one column per position
@@ -136,17 +139,17 @@ void WidgetGallery::renderDriveKnob()
         { "driveKnob_tube_bypassed", 1, 0, 1 },
     };
 
-    ToggleParameterSlider knob (&host.parameter ("driveParam"), &host.parameter ("x2"),
-                                &host.parameter ("bypassDriveParam"), &host.parameter ("driveModelParam"));
+    ToggleParameterSlider knob (&host.parameter (Id::drive), &host.parameter (Id::x2),
+                                &host.parameter (Id::bypassDrive), &host.parameter (Id::driveModel));
     knob.stopTimer();
     knob.setSize (240, 240);
     knob.setLookAndFeel (&knobLookAndFeels.mainKnobLookAndFeel);
 
     for (const auto& face : faces)
     {
-        setParameter ("driveModelParam", face.tube);
-        setParameter ("x2", face.x2);
-        setParameter ("bypassDriveParam", face.bypass);
+        setParameter (Id::driveModel, face.tube);
+        setParameter (Id::x2, face.x2);
+        setParameter (Id::bypassDrive, face.bypass);
         renderSheet (face.name, knob, knobStates (knob, [&knob] (float amount) { knob.setModulationValue (amount); }));
     }
 
@@ -155,7 +158,7 @@ void WidgetGallery::renderDriveKnob()
 
 void WidgetGallery::renderModelSwitch()
 {
-    HorizontalParameterSlider modelSwitch (&host.parameter ("driveModelParam"));
+    HorizontalParameterSlider modelSwitch (&host.parameter (Id::driveModel));
     modelSwitch.stopTimer();
     modelSwitch.setSize (60, 20);
     modelSwitch.setLookAndFeel (&knobLookAndFeels.velkaronLookAndFeel);
@@ -176,8 +179,8 @@ void WidgetGallery::renderModelSwitch()
 
 void WidgetGallery::renderToggleButtons()
 {
-    ZorButton button (&host.parameter ("toneFilterOnOffParam"), "PF On/Off");
-    ZorSVGButton sideChainButton (&host.parameter ("extSideChainParam"), "");
+    ZorButton button (&host.parameter (Id::toneFilterOnOff), "PF On/Off");
+    ZorSVGButton sideChainButton (&host.parameter (Id::extSideChain), "");
     button.setSize (22, 22);
     sideChainButton.setSize (20, 20);
 
@@ -196,8 +199,8 @@ void WidgetGallery::renderToggleButtons()
         return states;
     };
 
-    renderSheet ("zorButton", button, statesFor (button, button, "toneFilterOnOffParam"));
-    renderSheet ("zorSVGButton", sideChainButton, statesFor (sideChainButton, sideChainButton, "extSideChainParam"));
+    renderSheet ("zorButton", button, statesFor (button, button, Id::toneFilterOnOff));
+    renderSheet ("zorSVGButton", sideChainButton, statesFor (sideChainButton, sideChainButton, Id::extSideChain));
 }
 
 void WidgetGallery::renderDisplay()

@@ -1,5 +1,6 @@
 #include "WindowScreenshots.h"
 
+#include "processor/Parameters.h"
 #include "processor/VelkaronAudioProcessor.h"
 #include "support/ControlLookup.h"
 #include "support/HeadlessWindow.h"
@@ -9,6 +10,8 @@
 
 namespace
 {
+namespace Id = ParameterIds;
+
 constexpr int settleMilliseconds = 300;
 
 // The layout's defaults, told to the attachments, whatever preset the processor loaded.
@@ -80,17 +83,17 @@ std::vector<WindowScreenshots::State> WindowScreenshots::circuitStates()
 
                     // Values whose texts run longest.
                     const std::vector<std::pair<juce::String, float>> parameters {
-                        { "driveModelParam", tube ? 1.0f : 0.0f },
-                        { "x2", x2 ? 1.0f : 0.0f },
-                        { "bypassDriveParam", bypass ? 1.0f : 0.0f },
-                        { "toneFilterOnOffParam", postFilter ? 1.0f : 0.0f },
-                        { "driveParam", 0.6f },
-                        { "transientShaperCharacterParam", 3.0f },
-                        { "toneFilterCutParam", 20000.0f },
-                        { "driveModAmountParam", 1.0f },
-                        { "attackTime", 0.0f },
-                        { "boostFreqParam", 12000.0f },
-                        { "volumeParam", 0.0001f },
+                        { Id::driveModel, tube ? 1.0f : 0.0f },
+                        { Id::x2, x2 ? 1.0f : 0.0f },
+                        { Id::bypassDrive, bypass ? 1.0f : 0.0f },
+                        { Id::toneFilterOnOff, postFilter ? 1.0f : 0.0f },
+                        { Id::drive, 0.6f },
+                        { Id::transientShaperCharacter, 3.0f },
+                        { Id::toneFilterCut, 20000.0f },
+                        { Id::driveModAmount, 1.0f },
+                        { Id::attackTime, 0.0f },
+                        { Id::boostFreq, 12000.0f },
+                        { Id::volume, 0.0001f },
                     };
 
                     const auto* control = (tube ? tubeControls : transistorControls)[states.size() % 8];
