@@ -3,6 +3,7 @@
 
 #include "EditorTest.h"
 #include "editor/PresetBrowser.h"
+#include "processor/Parameters.h"
 #include "processor/PresetFile.h"
 #include "processor/SettingsFile.h"
 #include "support/ChangeRecorder.h"
@@ -11,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+
+namespace Id = ParameterIds;
 
 namespace
 {
@@ -89,7 +92,7 @@ protected:
         pick (PresetBrowser::savePresetAsId);
     }
 
-    float drive() const { return parameter ("driveParam").getValue(); }
+    float drive() const { return parameter (Id::drive).getValue(); }
 
     static constexpr int alphaId = 3;
     static constexpr int betaId = 4;
@@ -137,16 +140,16 @@ TEST_F (EditorActionTest, AMenuPickLoadsThePresetAndMakesItCurrent)
 
 TEST_F (EditorActionTest, InitResetsTheParametersAndEmptiesTheBoxButKeepsThePreset)
 {
-    setParameter ("driveParam", 0.9f);
-    setParameter ("x2", 1.0f);
-    setParameter ("mixParam", 0.1f);
+    setParameter (Id::drive, 0.9f);
+    setParameter (Id::x2, 1.0f);
+    setParameter (Id::mix, 0.1f);
 
     pick (PresetBrowser::initId);
 
-    EXPECT_EQ (drive(), parameter ("driveParam").getDefaultValue());
+    EXPECT_EQ (drive(), parameter (Id::drive).getDefaultValue());
     // The attached knobs follow what the parameters tell them.
     EXPECT_FLOAT_EQ ((float) slider ("mixSlider").getValue(), 0.8f);
-    EXPECT_EQ (parameter ("x2").getValue(), 0.0f);
+    EXPECT_EQ (parameter (Id::x2).getValue(), 0.0f);
     EXPECT_EQ (box().getSelectedId(), 0);
     EXPECT_EQ (processor->presets.presetURL(), juce::URL (alpha));
     EXPECT_EQ (processor->presets.presetIndex, alphaId);
@@ -176,7 +179,7 @@ TEST_F (EditorActionTest, ASaveOutsideTheUserFolderIsRefusedWithAMessage)
 
 TEST_F (EditorActionTest, ATypedEndingIsSavedAsXmlAndTheNewPresetBecomesCurrent)
 {
-    setParameter ("driveParam", 0.75f);
+    setParameter (Id::drive, 0.75f);
     saveAs (userFolder().getChildFile ("My Preset.txt"));
 
     const auto saved = userFolder().getChildFile ("My Preset.xml");
@@ -188,9 +191,9 @@ TEST_F (EditorActionTest, ATypedEndingIsSavedAsXmlAndTheNewPresetBecomesCurrent)
     EXPECT_EQ (box().getText(), "My Preset");
     EXPECT_EQ (processor->presets.presetIndex, box().getSelectedId());
 
-    setParameter ("driveParam", 0.1f);
+    setParameter (Id::drive, 0.1f);
     processor->presets.loadPreset (processor->presets.presetURL());
-    EXPECT_FLOAT_EQ (parameter ("driveParam").convertFrom0to1 (drive()), 0.75f);
+    EXPECT_FLOAT_EQ (parameter (Id::drive).convertFrom0to1 (drive()), 0.75f);
 }
 
 TEST_F (EditorActionTest, ChangingTheUserFolderOnTheAboutScreenRebuildsTheMenu)

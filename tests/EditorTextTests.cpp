@@ -4,6 +4,7 @@
 #include "EditorTest.h"
 #include "editor/Palette.h"
 #include "editor/ToggleParameterSlider.h"
+#include "processor/Parameters.h"
 #include "processor/PresetFile.h"
 #include "support/ChangeRecorder.h"
 #include "support/HeadlessWindow.h"
@@ -13,6 +14,8 @@
 
 #include <functional>
 #include <memory>
+
+namespace Id = ParameterIds;
 
 namespace
 {
@@ -44,69 +47,69 @@ struct KnobCase
 };
 
 const KnobCase everyKnob[] = {
-    { punch, "attackTime" },
-    { "bodySlider", "releaseTime" },
-    { speed, "transientShaperSpeedParam" },
-    { "transientShaperCharacterSlider", "transientShaperCharacterParam" },
-    { "driveSlider", "driveParam" },
-    { "driveModAmountSlider", "driveModAmountParam" },
-    { "morphSlider", "morphParam" },
-    { "morphModAmountSlider", "morphModAmountParam" },
-    { "biasSlider", "biasParam" },
-    { "biasModAmountSlider", "biasModAmountParam" },
-    { "boostFreqSlider", "boostFreqParam" },
-    { "boostAmountSlider", "boostAmountParam" },
-    { driveFilterCut, "driveFilterCutParam" },
-    { "driveFilterResSlider", "driveFilterResParam" },
-    { "driveFilterMixSlider", "driveFilterMixParam" },
-    { toneFilterCut, "toneFilterCutParam" },
-    { "toneFilterCutModSlider", "toneFilterCutModParam" },
-    { "toneFilterResSlider", "toneFilterResParam" },
-    { "toneFilterMixSlider", "toneFilterMixParam" },
-    { "feedbackSlider", "feedbackParam" },
-    { "mixSlider", "mixParam" },
-    { volume, "volumeParam" },
-    { "driveModelSlider", "driveModelParam" },
+    { punch, Id::attackTime },
+    { "bodySlider", Id::releaseTime },
+    { speed, Id::transientShaperSpeed },
+    { "transientShaperCharacterSlider", Id::transientShaperCharacter },
+    { "driveSlider", Id::drive },
+    { "driveModAmountSlider", Id::driveModAmount },
+    { "morphSlider", Id::morph },
+    { "morphModAmountSlider", Id::morphModAmount },
+    { "biasSlider", Id::bias },
+    { "biasModAmountSlider", Id::biasModAmount },
+    { "boostFreqSlider", Id::boostFreq },
+    { "boostAmountSlider", Id::boostAmount },
+    { driveFilterCut, Id::driveFilterCut },
+    { "driveFilterResSlider", Id::driveFilterRes },
+    { "driveFilterMixSlider", Id::driveFilterMix },
+    { toneFilterCut, Id::toneFilterCut },
+    { "toneFilterCutModSlider", Id::toneFilterCutMod },
+    { "toneFilterResSlider", Id::toneFilterRes },
+    { "toneFilterMixSlider", Id::toneFilterMix },
+    { "feedbackSlider", Id::feedback },
+    { "mixSlider", Id::mix },
+    { volume, Id::volume },
+    { "driveModelSlider", Id::driveModel },
 };
 
 const ValueTextCase valueTextCases[] = {
-    { punch, "attackTime", 1.0f, "PUNCH: 100.0 %" },
-    { punch, "attackTime", 0.5f, "PUNCH: 0.0 %" },
-    { punch, "attackTime", 0.0f, "PUNCH: -100.0 %" },
-    { "bodySlider", "releaseTime", 0.0f, "BODY: -100.0 %" },
-    { speed, "transientShaperSpeedParam", 0.0f, "SPEED: 100.0 %" },
-    { speed, "transientShaperSpeedParam", 0.5f, "SPEED: 75.0 %" },
-    { speed, "transientShaperSpeedParam", 1.0f, "SPEED: 0.0 %" },
-    { "transientShaperCharacterSlider", "transientShaperCharacterParam",
+    { punch, Id::attackTime, 1.0f, "PUNCH: 100.0 %" },
+    { punch, Id::attackTime, 0.5f, "PUNCH: 0.0 %" },
+    { punch, Id::attackTime, 0.0f, "PUNCH: -100.0 %" },
+    { "bodySlider", Id::releaseTime, 0.0f, "BODY: -100.0 %" },
+    { speed, Id::transientShaperSpeed, 0.0f, "SPEED: 100.0 %" },
+    { speed, Id::transientShaperSpeed, 0.5f, "SPEED: 75.0 %" },
+    { speed, Id::transientShaperSpeed, 1.0f, "SPEED: 0.0 %" },
+    { "transientShaperCharacterSlider", Id::transientShaperCharacter,
       1.0f, "Character: 33.3 %" },
-    { "driveSlider", "driveParam", 0.25f, "GAIN: 25.0 %" },
-    { "driveModAmountSlider", "driveModAmountParam", 0.5f,
+    { "driveSlider", Id::drive, 0.25f, "GAIN: 25.0 %" },
+    { "driveModAmountSlider", Id::driveModAmount, 0.5f,
       "GAIN MOD: 50.0 %" },
-    { "morphSlider", "morphParam", 0.3f, "AMOUNT: 30.0 %" },
-    { "biasModAmountSlider", "biasModAmountParam", 0.7f, "MOD: 70.0 %" },
-    { "boostFreqSlider", "boostFreqParam", 1000.0f, "FREQ: 1000.0 Hz" },
-    { "boostAmountSlider", "boostAmountParam", -6.0f, "GAIN: -6.0 DB" },
-    { "driveFilterResSlider", "driveFilterResParam", 0.01f, "RES: 0.0%" },
-    { "toneFilterResSlider", "toneFilterResParam", 0.5f, "RES: 25.0%" },
-    { "driveFilterMixSlider", "driveFilterMixParam", 0.5f, "MIX: 50.0%" },
-    { "mixSlider", "mixParam", 0.5f, "MIX: 50.0 %" },
-    { "feedbackSlider", "feedbackParam", 0.2f, "FEED: 20.0 %" },
-    { "toneFilterCutModSlider", "toneFilterCutModParam", 0.5f,
+    { "morphSlider", Id::morph, 0.3f, "AMOUNT: 30.0 %" },
+    { "biasModAmountSlider", Id::biasModAmount, 0.7f, "MOD: 70.0 %" },
+    { "boostFreqSlider", Id::boostFreq, 1000.0f, "FREQ: 1000.0 Hz" },
+    { "boostAmountSlider", Id::boostAmount, -6.0f, "GAIN: -6.0 DB" },
+    { "driveFilterResSlider", Id::driveFilterRes, 0.01f, "RES: 0.0%" },
+    { "toneFilterResSlider", Id::toneFilterRes, 0.5f, "RES: 25.0%" },
+    { "driveFilterMixSlider", Id::driveFilterMix, 0.5f, "MIX: 50.0%" },
+    { "mixSlider", Id::mix, 0.5f, "MIX: 50.0 %" },
+    { "feedbackSlider", Id::feedback, 0.2f, "FEED: 20.0 %" },
+    { "toneFilterCutModSlider", Id::toneFilterCutMod, 0.5f,
       "MOD: 0.0 %" },
-    { "toneFilterCutModSlider", "toneFilterCutModParam", 1.0f,
+    { "toneFilterCutModSlider", Id::toneFilterCutMod, 1.0f,
       "MOD: 100.0 %" },
-    { volume, "volumeParam", 1.0f, "VOLUME: 0.0 dB" },
-    { volume, "volumeParam", 0.5f, "VOLUME: -3.0 dB" },
-    { volume, "volumeParam", 0.0f, "VOLUME: -inf dB" },
+    { volume, Id::volume, 1.0f, "VOLUME: 0.0 dB" },
+    { volume, Id::volume, 0.5f, "VOLUME: -3.0 dB" },
+    { volume, Id::volume, 0.0f, "VOLUME: -inf dB" },
     // The cutoff as the oversampled filter tunes it.
-    { driveFilterCut, "driveFilterCutParam", 1000.0f, "FREQ: 1000.0 Hz", 48000.0, 4 },
-    { driveFilterCut, "driveFilterCutParam", 1000.0f, "FREQ: 1000.0 Hz", 48000.0, 8 },
-    { driveFilterCut, "driveFilterCutParam", 20000.0f, "FREQ: 20018.1 Hz", 48000.0, 4 },
-    { driveFilterCut, "driveFilterCutParam", 20000.0f, "FREQ: 20004.5 Hz", 48000.0, 8 },
-    { toneFilterCut, "toneFilterCutParam", 20000.0f, "FREQ: 20021.5 Hz", 44100.0, 4 },
-    { toneFilterCut, "toneFilterCutParam", 20000.0f, "FREQ: 20005.4 Hz", 44100.0, 8 },
-    { "driveModelSlider", "driveModelParam", 1.0f, "MODEL : TUBE" },
-    { "driveModelSlider", "driveModelParam", 0.0f,
+    { driveFilterCut, Id::driveFilterCut, 1000.0f, "FREQ: 1000.0 Hz", 48000.0, 4 },
+    { driveFilterCut, Id::driveFilterCut, 1000.0f, "FREQ: 1000.0 Hz", 48000.0, 8 },
+    { driveFilterCut, Id::driveFilterCut, 20000.0f, "FREQ: 20018.1 Hz", 48000.0, 4 },
+    { driveFilterCut, Id::driveFilterCut, 20000.0f, "FREQ: 20004.5 Hz", 48000.0, 8 },
+    { toneFilterCut, Id::toneFilterCut, 20000.0f, "FREQ: 20021.5 Hz", 44100.0, 4 },
+    { toneFilterCut, Id::toneFilterCut, 20000.0f, "FREQ: 20005.4 Hz", 44100.0, 8 },
+    { "driveModelSlider", Id::driveModel, 1.0f, "MODEL : TUBE" },
+    { "driveModelSlider", Id::driveModel, 0.0f,
       "MODEL : TRANSISTOR" },
 };
 
@@ -276,9 +279,9 @@ TEST_F (EditorTextTest, EnteringAControlShowsItsHelpAndValue)
 
 TEST_F (EditorTextTest, HoverTextsFollowTheParameters)
 {
-    setParameter ("enablePuncher2Param", 1.0f);
-    setParameter ("x2", 1.0f);
-    setParameter ("driveParam", 0.5f);
+    setParameter (Id::enablePuncher2, 1.0f);
+    setParameter (Id::x2, 1.0f);
+    setParameter (Id::drive, 0.5f);
     openInWindow();
 
     pointAt ("enablePuncher2Button");
@@ -291,7 +294,7 @@ TEST_F (EditorTextTest, HoverTextsFollowTheParameters)
 
 TEST_F (EditorTextTest, TheBackgroundAndDisabledControlsShowNothing)
 {
-    setParameter ("bypassDriveParam", 1.0f);
+    setParameter (Id::bypassDrive, 1.0f);
     openInWindow();
     ASSERT_FALSE (control ("morphSlider").isEnabled());
 
@@ -330,14 +333,14 @@ TEST_F (EditorTextTest, CtrlClickOnTheDriveKnobTellsTheDriveCircuits)
     click ("driveSlider", ctrl);
     EXPECT_EQ (valueText(), "x1 drive, filter disabled");
 
-    setParameter ("driveModelParam", 1.0f);
+    setParameter (Id::driveModel, 1.0f);
     click ("driveSlider", ctrl);
     EXPECT_EQ (valueText(), "x2 drive plus filter");
 }
 
 TEST_F (EditorTextTest, DriveKnobTellsNothingWhenTheTransistorCircuitIsBypassed)
 {
-    setParameter ("bypassDriveParam", 1.0f);
+    setParameter (Id::bypassDrive, 1.0f);
     auto& e = openInWindow();
     pointAt ("driveSlider");
     e.valueDisplay->setText ("before");

@@ -5,6 +5,7 @@
 #include "EditorTest.h"
 #include "editor/EmbeddedResources.h"
 #include "editor/VelkaronLookAndFeel.h"
+#include "processor/Parameters.h"
 #include "support/ChangeRecorder.h"
 #include "support/HeadlessWindow.h"
 #include "support/SimulatedDisplay.h"
@@ -12,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <vector>
+
+namespace Id = ParameterIds;
 
 namespace
 {
@@ -146,15 +149,15 @@ TEST_F (EditorWindowTest, ControlsSitWhereTheSceneAndTheFixedPlacesPutThem)
 
 TEST_F (EditorWindowTest, AttachedKnobsOpenWithTheirParametersValueAndRange)
 {
-    setParameter ("boostFreqParam", 1000.0f);
-    setParameter ("volumeParam", 0.5f);
+    setParameter (Id::boostFreq, 1000.0f);
+    setParameter (Id::volume, 0.5f);
     openEditor();
     auto& boostFreq = slider ("boostFreqSlider");
 
     EXPECT_EQ (boostFreq.getMinimum(), 60.0);
     EXPECT_EQ (boostFreq.getMaximum(), 12000.0);
     EXPECT_NEAR (boostFreq.getValue(), 1000.0, 0.01);
-    EXPECT_NEAR (boostFreq.valueToProportionOfLength (1000.0), parameter ("boostFreqParam").getValue(), 1e-6);
+    EXPECT_NEAR (boostFreq.valueToProportionOfLength (1000.0), parameter (Id::boostFreq).getValue(), 1e-6);
     EXPECT_NEAR (slider ("volumeSlider").getValue(), 0.5, 1e-6);
     EXPECT_EQ (slider ("driveModelSlider").getInterval(), 1.0);
 }
@@ -162,8 +165,8 @@ TEST_F (EditorWindowTest, AttachedKnobsOpenWithTheirParametersValueAndRange)
 TEST_F (EditorWindowTest, AFreshEditorShowsEmptyDisplaysAlsoOnceItsControlsHaveCaughtUp)
 {
     // Values that the self-bound drive knob and model switch take from their parameters.
-    setParameter ("driveParam", 0.4f);
-    setParameter ("driveModelParam", 1.0f);
+    setParameter (Id::drive, 0.4f);
+    setParameter (Id::driveModel, 1.0f);
     auto& e = openEditor();
     HeadlessWindow window (e);
     EXPECT_EQ (valueText(), "");
@@ -173,7 +176,7 @@ TEST_F (EditorWindowTest, AFreshEditorShowsEmptyDisplaysAlsoOnceItsControlsHaveC
     juce::MessageManager::getInstance()->runDispatchLoopUntil (300);
     EXPECT_EQ (valueText(), "");
     EXPECT_EQ (messageText(), "");
-    EXPECT_NEAR (slider ("driveSlider").getValue(), parameter ("driveParam").getValue(), 1e-6);
+    EXPECT_NEAR (slider ("driveSlider").getValue(), parameter (Id::drive).getValue(), 1e-6);
     EXPECT_EQ (slider ("driveModelSlider").getValue(), 1.0);
     EXPECT_FALSE (control ("bypassDriveButton").isEnabled()) << "no bypass in the Tube circuit";
 }
@@ -184,9 +187,9 @@ TEST_F (EditorWindowTest, EnablementFollowsModelBypassAndX2)
     {
         SCOPED_TRACE (juce::String (c.tube ? "Tube" : "Transistor") + (c.bypass ? ", bypassed" : "")
                       + (c.x2 ? ", x2" : ""));
-        setParameter ("driveModelParam", c.tube ? 1.0f : 0.0f);
-        setParameter ("bypassDriveParam", c.bypass ? 1.0f : 0.0f);
-        setParameter ("x2", c.x2 ? 1.0f : 0.0f);
+        setParameter (Id::driveModel, c.tube ? 1.0f : 0.0f);
+        setParameter (Id::bypassDrive, c.bypass ? 1.0f : 0.0f);
+        setParameter (Id::x2, c.x2 ? 1.0f : 0.0f);
 
         auto& e = openEditor();
         EXPECT_EQ (enablementOf (e), c.atConstruction);
@@ -194,7 +197,7 @@ TEST_F (EditorWindowTest, EnablementFollowsModelBypassAndX2)
         paint (e);
         EXPECT_EQ (enablementOf (e), c.afterPaint);
 
-        setParameter ("driveModelParam", c.tube ? 0.0f : 1.0f);
+        setParameter (Id::driveModel, c.tube ? 0.0f : 1.0f);
         EXPECT_EQ (enablementOf (e), c.afterSwitchingModel);
     }
 }
@@ -210,7 +213,7 @@ TEST_F (EditorWindowTest, TheWholeWindowRepaintsWhenTheHostSwitchesTheCircuit)
         return window.takeRepaintedArea().contains (e.getLocalBounds());
     };
 
-    for (const auto* parameterID : { "x2", "bypassDriveParam", "driveModelParam", "toneFilterOnOffParam", "x2" })
+    for (const auto* parameterID : { Id::x2, Id::bypassDrive, Id::driveModel, Id::toneFilterOnOff, Id::x2 })
     {
         SCOPED_TRACE (parameterID);
         EXPECT_FALSE (repaintsWholly()) << "nothing switched";
@@ -334,7 +337,7 @@ TEST_F (EditorWindowTest, ModelIconsShowTheChosenModelLit)
     EXPECT_TRUE (showsIcon ({ 371, 375 }, EmbeddedResources::transistorOnImage()));
     EXPECT_TRUE (showsIcon ({ 443, 375 }, EmbeddedResources::tubeOffImage()));
 
-    setParameter ("driveModelParam", 1.0f);
+    setParameter (Id::driveModel, 1.0f);
     EXPECT_TRUE (showsIcon ({ 371, 375 }, EmbeddedResources::transistorOffImage()));
     EXPECT_TRUE (showsIcon ({ 443, 375 }, EmbeddedResources::tubeOnImage()));
 }

@@ -1,6 +1,9 @@
+#include "processor/Parameters.h"
 #include "processor/VelkaronAudioProcessor.h"
 
 #include <gtest/gtest.h>
+
+namespace Id = ParameterIds;
 
 // The built VST3 and VST2 modules, each run by our command-line host for its format in its own
 // process, against the processor in this one: the same input and parameters must give the same
@@ -114,8 +117,8 @@ const BuiltModule builtModules[] = {
 TEST (HostedPlugin, BuiltModulesChangeTheAudioExactlyAsTheProcessorDoes)
 {
     // Drive 60 %, Tube, x2 on, Punch 80 %.
-    const std::vector<std::pair<const char*, float>> settings { { "driveParam", 60.0f }, { "driveModelParam", 1.0f },
-                                                                { "x2", 1.0f }, { "attackTime", 80.0f } };
+    const std::vector<std::pair<const char*, float>> settings { { Id::drive, 60.0f }, { Id::driveModel, 1.0f },
+                                                                { Id::x2, 1.0f }, { Id::attackTime, 80.0f } };
     const juce::TemporaryFile inputFile (".f32");
     const auto input = stereoNoise();
     writeInterleaved (input, inputFile.getFile());

@@ -1,7 +1,10 @@
+#include "processor/Parameters.h"
 #include "processor/VelkaronAudioProcessor.h"
 #include "support/ProcessorRuns.h"
 
 #include <gtest/gtest.h>
+
+namespace Id = ParameterIds;
 
 namespace
 {
@@ -38,8 +41,8 @@ TEST (Latency, ReportedLatencyIsTheDelayOfAnImpulseAtEveryRateAndFactor)
                       + (latencyCase.offlineFromFirstBlock ? ", offline from the first block" : ""));
         VelkaronAudioProcessor processor;
         processor.presets.initialiseParameters();
-        setPlain (processor, "playbackQParam", (float) latencyCase.playbackQuality);
-        setPlain (processor, "renderQParam", 1.0f);
+        setPlain (processor, Id::playbackQ, (float) latencyCase.playbackQuality);
+        setPlain (processor, Id::renderQ, 1.0f);
         processor.setNonRealtime (false);
         processor.prepareToPlay (latencyCase.rate, 512);
         processor.setNonRealtime (latencyCase.offlineFromFirstBlock);

@@ -1,3 +1,4 @@
+#include "processor/Parameters.h"
 #include "processor/VelkaronAudioProcessor.h"
 #include "processor/dsp/TransientDetector.h"
 #include "support/AllocationCounter.h"
@@ -8,6 +9,8 @@
 #include <limits>
 #include <string>
 #include <numeric>
+
+namespace Id = ParameterIds;
 
 namespace
 {
@@ -153,8 +156,8 @@ TEST_F (SignalChain, QualityRuleChoosesTheOversamplingFactor)
 
     for (const auto& qualityCase : cases)
     {
-        set ("playbackQParam", (float) qualityCase.playbackQuality);
-        set ("renderQParam", (float) qualityCase.renderQuality);
+        set (Id::playbackQ, (float) qualityCase.playbackQuality);
+        set (Id::renderQ, (float) qualityCase.renderQuality);
         processor.setNonRealtime (qualityCase.offline);
         processor.prepareToPlay (qualityCase.rate, 512);
         EXPECT_EQ (processor.oversamplingFactor, qualityCase.factor)
@@ -168,7 +171,7 @@ TEST_F (SignalChain, PlaybackQualityChangeAppliesAtTheNextRealTimeBlockOnly)
     processor.prepareToPlay (44100, 512);
     ASSERT_EQ (processor.oversamplingFactor, 4);
 
-    set ("playbackQParam", 1);
+    set (Id::playbackQ, 1);
     auto buffer = noise (4, 512, 0.1f, 2);
     process (buffer);
     EXPECT_EQ (processor.oversamplingFactor, 8);
@@ -177,7 +180,7 @@ TEST_F (SignalChain, PlaybackQualityChangeAppliesAtTheNextRealTimeBlockOnly)
     processor.setNonRealtime (true);
     processor.prepareToPlay (44100, 512);
     ASSERT_EQ (processor.oversamplingFactor, 4);
-    set ("playbackQParam", 0);
+    set (Id::playbackQ, 0);
     process (buffer);
     EXPECT_EQ (processor.oversamplingFactor, 4);
     EXPECT_EQ (processor.lastAppliedPlaybackQuality, 1);
@@ -185,9 +188,9 @@ TEST_F (SignalChain, PlaybackQualityChangeAppliesAtTheNextRealTimeBlockOnly)
 
 TEST_F (SignalChain, ResetClearsFifosFeedbackAndDriveRampsButKeepsTheRest)
 {
-    set ("driveParam", 1.0f);
-    set ("feedbackParam", 0.5f);
-    set ("mixParam", 0.3f);
+    set (Id::drive, 1.0f);
+    set (Id::feedback, 0.5f);
+    set (Id::mix, 0.3f);
     auto buffer = noise (4, 500, 0.5f, 3);
     process (buffer);
     ASSERT_NE (processor.transistorDriveDb.value, 0.0f);
@@ -235,9 +238,9 @@ TEST_F (SignalChain, DetectorListensToTheChosenSource)
 
     for (const auto& sidechainCase : cases)
     {
-        set ("attackTime", 1.0f);
-        set ("driveModAmountParam", 1.0f);
-        set ("extSideChainParam", sidechainCase.externalSidechain ? 1.0f : 0.0f);
+        set (Id::attackTime, 1.0f);
+        set (Id::driveModAmount, 1.0f);
+        set (Id::extSideChain, sidechainCase.externalSidechain ? 1.0f : 0.0f);
         auto layout = processor.getBusesLayout();
         layout.inputBuses.getReference (1) = sidechainCase.sidechainLayout;
         ASSERT_TRUE (processor.setBusesLayout (layout)) << sidechainCase.description;
@@ -256,12 +259,12 @@ TEST_F (SignalChain, DetectorListensToTheChosenSource)
 
 TEST_F (SignalChain, DriveJumpRampsAcrossTheBlockWithoutOvershoot)
 {
-    set ("driveParam", 0.0f);
+    set (Id::drive, 0.0f);
     auto block = noise (4, 512, 0.3f, 4);
     process (block);
     ASSERT_EQ (processor.transistorDriveDb.value, 0.0f);
 
-    set ("driveParam", 1.0f);
+    set (Id::drive, 1.0f);
     float expected = 0.0f;
     for (int blockIndex = 0; blockIndex < 4; ++blockIndex)
     {
@@ -277,10 +280,10 @@ TEST_F (SignalChain, RampsReachTheirTargetInBlocksOfAnyLength)
 {
     for (const int length : { 1, 7, 100 })
     {
-        set ("driveParam", 0.0f);
+        set (Id::drive, 0.0f);
         auto settle = noise (4, 512, 0.3f, 5);
         process (settle);
-        set ("driveParam", 1.0f);
+        set (Id::drive, 1.0f);
         auto block = noise (4, length, 0.3f, 6);
         process (block);
         EXPECT_FLOAT_EQ (processor.transistorDriveDb.value, 20.0f) << length << "-sample block";
@@ -290,12 +293,12 @@ TEST_F (SignalChain, RampsReachTheirTargetInBlocksOfAnyLength)
 
 TEST_F (SignalChain, DisplayValuesSumOneTermPerSubBlockAndChannel)
 {
-    set ("playbackQParam", 1);
-    set ("attackTime", 1.0f);
-    set ("releaseTime", 0.0f);
-    set ("driveModAmountParam", 1.0f);
-    set ("morphModAmountParam", 0.75f);
-    set ("biasModAmountParam", 0.0f);
+    set (Id::playbackQ, 1);
+    set (Id::attackTime, 1.0f);
+    set (Id::releaseTime, 0.0f);
+    set (Id::driveModAmount, 1.0f);
+    set (Id::morphModAmount, 0.75f);
+    set (Id::biasModAmount, 0.0f);
     auto buffer = bursts (4, 512);
     const juce::AudioBuffer<float> input (buffer);
     process (buffer);
@@ -325,15 +328,15 @@ TEST_F (SignalChain, DisplayValuesSumOneTermPerSubBlockAndChannel)
 
 TEST_F (SignalChain, ToneFilterCutoffModulationIsClamped)
 {
-    set ("toneFilterOnOffParam", 1.0f);
-    set ("toneFilterCutParam", 30.0f);
-    set ("toneFilterCutModParam", 0.0f);
+    set (Id::toneFilterOnOff, 1.0f);
+    set (Id::toneFilterCut, 30.0f);
+    set (Id::toneFilterCutMod, 0.0f);
     auto buffer = noise (4, 512, 0.3f, 8);
     process (buffer);
     EXPECT_EQ (processor.modulatedToneFilterCutoff, 30.0f);
 
-    set ("toneFilterCutParam", 1000.0f);
-    set ("toneFilterCutModParam", 1.0f);
+    set (Id::toneFilterCut, 1000.0f);
+    set (Id::toneFilterCutMod, 1.0f);
     for (int block = 0; block < 4; ++block)
         process (buffer);
     EXPECT_NEAR (processor.modulatedToneFilterCutoff, 1100.0f, 0.01f);
@@ -348,13 +351,13 @@ TEST (SignalChainBypass, BypassDriveCircuitChangesOnlyWhatItShould)
         bool sameOutput;
     };
     const BypassCase cases[] = {
-        { "Tube ignores the bypass", { { "driveModelParam", 1 }, { "driveParam", 0.6f } },
-          { { "driveModelParam", 1 }, { "driveParam", 0.6f }, { "bypassDriveParam", 1 } }, true },
+        { "Tube ignores the bypass", { { Id::driveModel, 1 }, { Id::drive, 0.6f } },
+          { { Id::driveModel, 1 }, { Id::drive, 0.6f }, { Id::bypassDrive, 1 } }, true },
         { "bypassed Transistor runs neither shaper nor second circuit",
-          { { "driveParam", 0.8f }, { "bypassDriveParam", 1 } },
-          { { "driveParam", 0.8f }, { "bypassDriveParam", 1 }, { "x2", 1 }, { "enablePuncher2Param", 1 } }, true },
-        { "Transistor bypass takes the shaper out", { { "driveParam", 0.8f } },
-          { { "driveParam", 0.8f }, { "bypassDriveParam", 1 } }, false },
+          { { Id::drive, 0.8f }, { Id::bypassDrive, 1 } },
+          { { Id::drive, 0.8f }, { Id::bypassDrive, 1 }, { Id::x2, 1 }, { Id::enablePuncher2, 1 } }, true },
+        { "Transistor bypass takes the shaper out", { { Id::drive, 0.8f } },
+          { { Id::drive, 0.8f }, { Id::bypassDrive, 1 } }, false },
     };
 
     const auto input = noise (4, 4096, 0.5f, 9);
@@ -375,7 +378,7 @@ TEST (SignalChainMix, MixZeroStillPassesTheOutputClippers)
     // Quiet and loud sines through the dry path alone: the clippers must squeeze the loud one.
     const auto gainAt = [] (float amplitude)
     {
-        auto processor = makeProcessor ({ { "mixParam", 0.0f } });
+        auto processor = makeProcessor ({ { Id::mix, 0.0f } });
         juce::AudioBuffer<float> buffer (4, 8192);
         buffer.clear();
         for (int sample = 0; sample < 8192; ++sample)
@@ -393,9 +396,9 @@ TEST (SignalChainBlocks, AnyBlockPartitionGivesTheSameStream)
 {
     // With feedback the stage runs sample by sample, without it step by step: both kinds of run.
     const Settings settingsCases[] = {
-        { { "driveParam", 0.6f }, { "morphParam", 0.4f }, { "feedbackParam", 0.3f }, { "toneFilterOnOffParam", 1 },
-          { "toneFilterCutParam", 3000.0f } },
-        { { "driveModelParam", 1 }, { "driveParam", 0.6f }, { "x2", 1 }, { "toneFilterOnOffParam", 1 } },
+        { { Id::drive, 0.6f }, { Id::morph, 0.4f }, { Id::feedback, 0.3f }, { Id::toneFilterOnOff, 1 },
+          { Id::toneFilterCut, 3000.0f } },
+        { { Id::driveModel, 1 }, { Id::drive, 0.6f }, { Id::x2, 1 }, { Id::toneFilterOnOff, 1 } },
     };
     const auto input = bursts (4, 16384);
     constexpr int settled = 4096;
@@ -435,21 +438,21 @@ TEST (SignalChainPasses, NoFeedbackRunsTheSampleBySampleChain)
         float tolerance;
     };
     const PathCase cases[] = {
-        { "Transistor", { { "driveParam", 0.7f }, { "morphParam", 0.3f }, { "biasParam", 0.4f } }, 0.0f },
-        { "Transistor Alt", { { "driveParam", 0.7f }, { "enablePuncher2Param", 1 }, { "morphParam", 0.6f } }, 1e-6f },
-        { "Transistor x2", { { "driveParam", 0.7f }, { "x2", 1 }, { "driveFilterMixParam", 0.6f } }, 0.0f },
-        { "Transistor Alt x2", { { "driveParam", 0.7f }, { "x2", 1 }, { "enablePuncher2Param", 1 } }, 1e-6f },
-        { "bypassed drive circuit", { { "driveParam", 0.7f }, { "bypassDriveParam", 1 } }, 0.0f },
-        { "Tube", { { "driveModelParam", 1 }, { "driveParam", 0.7f }, { "biasParam", 0.8f } }, 1e-6f },
-        { "Tube x2 at 8x", { { "driveModelParam", 1 }, { "x2", 1 }, { "playbackQParam", 1 } }, 1e-6f },
-        { "post filter", { { "toneFilterOnOffParam", 1 }, { "toneFilterCutParam", 2000.0f }, { "toneFilterMixParam", 0.7f } }, 0.0f },
+        { "Transistor", { { Id::drive, 0.7f }, { Id::morph, 0.3f }, { Id::bias, 0.4f } }, 0.0f },
+        { "Transistor Alt", { { Id::drive, 0.7f }, { Id::enablePuncher2, 1 }, { Id::morph, 0.6f } }, 1e-6f },
+        { "Transistor x2", { { Id::drive, 0.7f }, { Id::x2, 1 }, { Id::driveFilterMix, 0.6f } }, 0.0f },
+        { "Transistor Alt x2", { { Id::drive, 0.7f }, { Id::x2, 1 }, { Id::enablePuncher2, 1 } }, 1e-6f },
+        { "bypassed drive circuit", { { Id::drive, 0.7f }, { Id::bypassDrive, 1 } }, 0.0f },
+        { "Tube", { { Id::driveModel, 1 }, { Id::drive, 0.7f }, { Id::bias, 0.8f } }, 1e-6f },
+        { "Tube x2 at 8x", { { Id::driveModel, 1 }, { Id::x2, 1 }, { Id::playbackQ, 1 } }, 1e-6f },
+        { "post filter", { { Id::toneFilterOnOff, 1 }, { Id::toneFilterCut, 2000.0f }, { Id::toneFilterMix, 0.7f } }, 0.0f },
     };
 
     const auto input = bursts (4, 8192);
     for (const auto& pathCase : cases)
     {
         auto tinyFeedback = pathCase.settings;
-        tinyFeedback.emplace_back ("feedbackParam", 1e-30f);
+        tinyFeedback.emplace_back (Id::feedback, 1e-30f);
         const auto inPasses = render (*makeProcessor (pathCase.settings), input, { 512, 77, 32 });
         const auto sampleBySample = render (*makeProcessor (tinyFeedback), input, { 512, 77, 32 });
 
@@ -517,9 +520,9 @@ TEST_F (SignalChain, SilenceDecaysToExactSilence)
     for (const float model : { 0.0f, 1.0f })
     {
         resetParametersToDefaults();
-        set ("driveModelParam", model);
-        set ("driveParam", 0.7f);
-        set ("x2", 1.0f);
+        set (Id::driveModel, model);
+        set (Id::drive, 0.7f);
+        set (Id::x2, 1.0f);
         processor.prepareToPlay (44100, 512);
 
         auto loud = noise (4, 4096, 0.8f, 14);
@@ -541,9 +544,9 @@ TEST_F (SignalChain, ProcessingAllocatesNothingInSteadyState)
     auto buffer = noise (4, 512, 0.5f, 15);
     for (const float model : { 0.0f, 1.0f })
     {
-        set ("driveModelParam", model);
-        set ("x2", 1.0f);
-        set ("toneFilterOnOffParam", 1.0f);
+        set (Id::driveModel, model);
+        set (Id::x2, 1.0f);
+        set (Id::toneFilterOnOff, 1.0f);
         process (buffer);
 
         juce::MidiBuffer midi;
@@ -564,7 +567,7 @@ TEST_F (SignalChain, PlaybackQualityChangesAllocateNothing)
 
     for (const int quality : { 1, 0, 1 })
     {
-        set ("playbackQParam", (float) quality);
+        set (Id::playbackQ, (float) quality);
         ScopedAllocationCounter counter;
         processor.processBlock (buffer, midi);
         EXPECT_EQ (counter.count(), 0) << "switching to quality " << quality;
@@ -577,7 +580,7 @@ TEST (SignalChainNoise, QuietSineKeepsAClearNoiseFloorAtEveryRate)
     // Low-cutoff high-passes at high rates must not drown a quiet signal in rounding noise.
     for (const double rate : { 44100.0, 192000.0 })
     {
-        auto processor = makeProcessor ({ { "mixParam", 0.0f } });
+        auto processor = makeProcessor ({ { Id::mix, 0.0f } });
         processor->prepareToPlay (rate, 512);
 
         const int length = (int) rate;
@@ -615,9 +618,9 @@ TEST_F (SignalChain, EveryHostRateAndQualityGivesFiniteSound)
     // The drive filter in both its uses and the post filter, at their default cutoff of 22050 Hz,
     // past the Nyquist frequency of 8 kHz oversampled by 4.
     const Settings filterUses[] = {
-        { { "driveParam", 0.5f }, { "x2", 1 } },
-        { { "driveParam", 0.5f }, { "bypassDriveParam", 1 } },
-        { { "toneFilterOnOffParam", 1 }, { "toneFilterCutModParam", 1 }, { "attackTime", 1 } },
+        { { Id::drive, 0.5f }, { Id::x2, 1 } },
+        { { Id::drive, 0.5f }, { Id::bypassDrive, 1 } },
+        { { Id::toneFilterOnOff, 1 }, { Id::toneFilterCutMod, 1 }, { Id::attackTime, 1 } },
     };
 
     for (const double rate : { 8000.0, 22050.0, 44100.0, 48000.0, 88200.0, 96000.0, 176400.0, 192000.0, 384000.0 })
@@ -632,7 +635,7 @@ TEST_F (SignalChain, EveryHostRateAndQualityGivesFiniteSound)
                 resetParametersToDefaults();
                 for (const auto& [id, value] : settings)
                     set (id, value);
-                set ("playbackQParam", quality);
+                set (Id::playbackQ, quality);
                 processor.prepareToPlay (rate, 512);
 
                 const auto output = render (processor, input, { 512 });
@@ -674,14 +677,14 @@ struct BurstSettings
 // Character and modulating the drive, both filters, and in the first feedback.
 const BurstSettings burstSettings[] = {
     { "Transistor with feedback",
-      { { "extSideChainParam", 1 }, { "transientShaperCharacterParam", 3 }, { "attackTime", 1 }, { "releaseTime", 0 },
-      { "driveModAmountParam", 1 }, { "morphModAmountParam", 1 }, { "biasModAmountParam", 1 }, { "driveParam", 0.5f },
-      { "x2", 1 }, { "toneFilterOnOffParam", 1 }, { "toneFilterCutParam", 3000 }, { "toneFilterCutModParam", 1 },
-      { "boostAmountParam", 12 }, { "feedbackParam", 0.4f } } },
+      { { Id::extSideChain, 1 }, { Id::transientShaperCharacter, 3 }, { Id::attackTime, 1 }, { Id::releaseTime, 0 },
+      { Id::driveModAmount, 1 }, { Id::morphModAmount, 1 }, { Id::biasModAmount, 1 }, { Id::drive, 0.5f },
+      { Id::x2, 1 }, { Id::toneFilterOnOff, 1 }, { Id::toneFilterCut, 3000 }, { Id::toneFilterCutMod, 1 },
+      { Id::boostAmount, 12 }, { Id::feedback, 0.4f } } },
     { "Tube",
-      { { "extSideChainParam", 1 }, { "transientShaperCharacterParam", 3 }, { "attackTime", 1 }, { "releaseTime", 0 },
-      { "driveModAmountParam", 1 }, { "biasModAmountParam", 0 }, { "driveModelParam", 1 }, { "driveParam", 0.5f },
-      { "x2", 1 }, { "toneFilterOnOffParam", 1 }, { "toneFilterCutParam", 3000 }, { "toneFilterCutModParam", 0 } } },
+      { { Id::extSideChain, 1 }, { Id::transientShaperCharacter, 3 }, { Id::attackTime, 1 }, { Id::releaseTime, 0 },
+      { Id::driveModAmount, 1 }, { Id::biasModAmount, 0 }, { Id::driveModel, 1 }, { Id::drive, 0.5f },
+      { Id::x2, 1 }, { Id::toneFilterOnOff, 1 }, { Id::toneFilterCut, 3000 }, { Id::toneFilterCutMod, 0 } } },
 };
 
 constexpr int burstStart = 10000, burstLength = 100;
@@ -723,10 +726,10 @@ TEST (SignalChainReset, BringsEveryStateBackToWherePreparingLeftIt)
 {
     // Without the two filters, whose cutoff ramps start from 22050 Hz after preparing and from
     // where they were after a reset, only the chain's state can tell the two processors apart.
-    const Settings settings { { "driveModelParam", 1 },         { "driveParam", 0.8f },
-                              { "transientShaperCharacterParam", 3 }, { "attackTime", 1 },
-                              { "releaseTime", 0 },             { "driveModAmountParam", 1 },
-                              { "boostAmountParam", 12 },       { "feedbackParam", 0.3f } };
+    const Settings settings { { Id::driveModel, 1 },         { Id::drive, 0.8f },
+                              { Id::transientShaperCharacter, 3 }, { Id::attackTime, 1 },
+                              { Id::releaseTime, 0 },             { Id::driveModAmount, 1 },
+                              { Id::boostAmount, 12 },       { Id::feedback, 0.3f } };
     auto used = makeProcessor (settings);
     auto loudWithOffset = noise (4, 8192, 0.9f, 18);
     for (int channel = 0; channel < 4; ++channel)
@@ -767,7 +770,7 @@ TEST (SignalChainTube, DriveSweepLeavesNoStepFarAboveTheSignalsOwn)
 {
     // A 60 Hz tone just loud enough to dwell near the tube's work point at its troughs, with
     // Drive automated from 0.2 to 0.3 over two seconds as a host sends it, block by block.
-    auto processor = makeProcessor ({ { "driveModelParam", 1 }, { "driveParam", 0.2f } });
+    auto processor = makeProcessor ({ { Id::driveModel, 1 }, { Id::drive, 0.2f } });
     const int length = 2 * 44100;
     juce::AudioBuffer<float> buffer (4, length);
     buffer.clear();
@@ -778,7 +781,7 @@ TEST (SignalChainTube, DriveSweepLeavesNoStepFarAboveTheSignalsOwn)
     juce::MidiBuffer midi;
     for (int start = 0; start < length; start += 512)
     {
-        setPlain (*processor, "driveParam", 0.2f + 0.1f * (float) start / (float) length);
+        setPlain (*processor, Id::drive, 0.2f + 0.1f * (float) start / (float) length);
         juce::AudioBuffer<float> block (buffer.getArrayOfWritePointers(), 4, start, juce::jmin (512, length - start));
         processor->processBlock (block, midi);
     }
