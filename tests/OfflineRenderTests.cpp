@@ -31,10 +31,10 @@ protected:
     {
         processor.presets.initialiseParameters();
         const auto& p = processor.parameters;
-        for (const auto& [parameter, plainValue] : { std::pair<juce::RangedAudioParameter*, float> { p.driveParam, 0.8f },
-                                                     { p.x2Param, 1.0f },
-                                                     { p.playbackQParam, (float) playbackQuality },
-                                                     { p.renderQParam, (float) renderQuality } })
+        using Setting = std::pair<juce::RangedAudioParameter*, float>;
+        for (const auto& [parameter, plainValue] : { Setting { p.driveParam, 0.8f }, Setting { p.x2Param, 1.0f },
+                                                     Setting { p.playbackQParam, (float) playbackQuality },
+                                                     Setting { p.renderQParam, (float) renderQuality } })
             parameter->setValueNotifyingHost (parameter->convertTo0to1 (plainValue));
     }
 
