@@ -1,0 +1,41 @@
+#pragma once
+
+#include "processor/dsp/StageSwitches.h"
+#include "processor/engine/BlockParameters.h"
+#include "processor/engine/BlockRamp.h"
+#include "processor/engine/CoefficientMapping.h"
+
+// The ten smoothed parameters, shared by both channels. Within a block each ramps linearly from
+// where the previous block left it towards the block's value, once per input sample; a ramp the
+// stage does not use in a block keeps its value.
+class ParameterRamps
+{
+public:
+    // Where a new stream starts: no drive or bias, both filters open, the default mix.
+    void restart();
+    // The drive and bias ramps back to nothing; the others keep their values.
+    void zeroDriveAndBias();
+
+    // Every ramp starts from its value. A block that is not made of whole sub-blocks finishes
+    // its last one early, so its ramps reach their targets at its last sample; otherwise they
+    // reach (numSamples - 1) / numSamples of the way.
+    void startBlock (int numSamples);
+
+    // Ramps every ramp the stage uses to sample sampleInBlock of the block, once for both channels.
+    InputSampleSettings rampTo (int sampleInBlock, const BlockParameters& parameters, const StageSwitches& switches);
+
+private:
+    BlockRamp transistorDriveDb;
+    BlockRamp foldDriveDb;
+    BlockRamp tubeDriveDb;
+    BlockRamp transistorBias;
+    BlockRamp tubeBias;
+    BlockRamp morphAmount;
+    BlockRamp driveFilterCutoff { 22050.0f, 22050.0f };
+    BlockRamp driveFilterResonance;
+    BlockRamp toneFilterCutoff { 22050.0f, 22050.0f };
+    BlockRamp mixAmount { 0.8f, 0.8f };
+
+    float blockLength = 1.0f;
+    float rampOffset = 0.0f;
+};
