@@ -5,9 +5,9 @@
 void ParameterRamps::restart()
 {
     zeroDriveAndBias();
-    driveFilterCutoff.jumpTo (22050.0f);
-    toneFilterCutoff.jumpTo (22050.0f);
-    mixAmount.jumpTo (0.8f);
+    driveFilterCutoff.jumpTo (openCutoff);
+    toneFilterCutoff.jumpTo (openCutoff);
+    mixAmount.jumpTo (startingMix);
 }
 
 void ParameterRamps::zeroDriveAndBias()

@@ -25,16 +25,20 @@ public:
     InputSampleSettings rampTo (int sampleInBlock, const BlockParameters& parameters, const StageSwitches& switches);
 
 private:
+    // Where the filters' cutoffs and the mix start: fully open, and the mix knob's default.
+    static constexpr float openCutoff = 22050.0f;
+    static constexpr float startingMix = 0.8f;
+
     BlockRamp transistorDriveDb;
     BlockRamp foldDriveDb;
     BlockRamp tubeDriveDb;
     BlockRamp transistorBias;
     BlockRamp tubeBias;
     BlockRamp morphAmount;
-    BlockRamp driveFilterCutoff { 22050.0f, 22050.0f };
+    BlockRamp driveFilterCutoff { openCutoff, openCutoff };
     BlockRamp driveFilterResonance;
-    BlockRamp toneFilterCutoff { 22050.0f, 22050.0f };
-    BlockRamp mixAmount { 0.8f, 0.8f };
+    BlockRamp toneFilterCutoff { openCutoff, openCutoff };
+    BlockRamp mixAmount { startingMix, startingMix };
 
     float blockLength = 1.0f;
     float rampOffset = 0.0f;

@@ -7,8 +7,30 @@
 #include <algorithm>
 #include <cmath>
 
+namespace
+{
+// Butterworth high-passes take out the DC that the asymmetric shapers add: once at the
+// oversampled rate, twice more after decimation.
+constexpr float highPassDamping = 1.4142135f;
+constexpr float oversampledHighPassHz = 20.0f;
+constexpr float outputHighPassHz = 15.0f;
+
+// The boost is a broad bell.
+constexpr float boostQ = 0.15f;
+
+// The transient detector's times in seconds grow with Speed, its slow follower's far more than
+// its fast one's.
+constexpr float attackAtNoSpeed = 0.001f, releaseAtNoSpeed = 0.1f;
+constexpr float fastAttackPerSpeed = 0.105f, slowAttackPerSpeed = 3.75f;
+constexpr float fastReleasePerSpeed = 0.05f, slowReleasePerSpeed = 2.5f;
+
+// Volume 1 gives a little more than unity, about +1.2 dB.
+constexpr double outputGainPerVolume = 1.15;
+} // namespace
+
 SaturationEngine::SaturationEngine()
 {
+    // Preparing keeps the boost's frequency; until the first block sets it, it is 10 Hz.
     for (auto& channel : channels)
     {
         channel.boost.setSampleRate (44100.0f);
@@ -47,13 +69,13 @@ void SaturationEngine::Channel::retune (int factor, float rate, float oversample
         filter.sampleRate = filterRate;
         filter.type = BiquadFilter::highPass;
         filter.frequency = frequency;
-        filter.damping = 1.4142135f;
+        filter.damping = highPassDamping;
         filter.updateCoefficients();
         filter.reset();
     };
-    tuneHighPass (outputHighPass1, rate, 15.0f);
-    tuneHighPass (outputHighPass2, rate, 15.0f);
-    tuneHighPass (oversampledHighPass, oversampledRate, 20.0f);
+    tuneHighPass (outputHighPass1, rate, outputHighPassHz);
+    tuneHighPass (outputHighPass2, rate, outputHighPassHz);
+    tuneHighPass (oversampledHighPass, oversampledRate, oversampledHighPassHz);
 
     boost.setSampleRate (oversampledRate);
     boost.setParameters (boost.getFrequency(), 0.0f, 1.0f);
@@ -124,11 +146,12 @@ ModulationSums SaturationEngine::process (float* const* io, const float* const* 
 void SaturationEngine::tuneChannel (Channel& channel, const BlockSettings& block)
 {
     const auto& parameters = block.parameters;
-    channel.boost.setParameters (parameters.boostFreq, parameters.boostAmount, 0.15f);
+    channel.boost.setParameters (parameters.boostFreq, parameters.boostAmount, boostQ);
 
-    const float speed = parameters.transientShaperSpeed;
-    channel.detector.setTimes ((speed + 0.001f) * 0.105f, (speed + 0.001f) * 3.75f, (speed + 0.1f) * 0.05f,
-                               (speed + 0.1f) * 2.5f);
+    const float attack = parameters.transientShaperSpeed + attackAtNoSpeed;
+    const float release = parameters.transientShaperSpeed + releaseAtNoSpeed;
+    channel.detector.setTimes (attack * fastAttackPerSpeed, attack * slowAttackPerSpeed, release * fastReleasePerSpeed,
+                               release * slowReleasePerSpeed);
     channel.detector.setWeights (block.depths.punchWeight, block.depths.bodyWeight);
     channel.detector.setCharacter (parameters.transientShaperCharacter);
 }
@@ -159,7 +182,7 @@ void SaturationEngine::processSubBlock (const SubBlock& subBlock, float* const* 
     }
     highPassOutputs (subBlock);
 
-    const auto outputGain = (float) ((double) block.parameters.volume * 1.15);
+    const auto outputGain = (float) ((double) block.parameters.volume * outputGainPerVolume);
     for (int index = 0; index < subBlock.numChannels; ++index)
     {
         const auto& channel = channels[(size_t) index];
