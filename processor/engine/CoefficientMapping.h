@@ -6,6 +6,8 @@
 #include "processor/dsp/TubeCurveCache.h"
 #include "processor/engine/BlockParameters.h"
 
+#include <algorithm>
+
 // How the knobs, their ramps and the transient detector's gain become the saturation stage's
 // coefficients, once per input sample and channel.
 
@@ -108,13 +110,71 @@ constexpr float wetMixScale = 0.9f;
 void addModulationTerms (float transientDb, const ModulationDepths& depths, const BlockParameters& parameters,
                          ModulationSums& sums);
 
-// The coefficients of one input sample of one channel.
-void evaluateInputSample (const ModulationDepths& depths, const StageSwitches& switches,
-                          const InputSampleSettings& settings, float transientDb, CoefficientCache& cache,
-                          StageCoefficients& coefficients);
-void evaluateTransistor (const ModulationDepths& depths, const StageSwitches& switches,
-                         const InputSampleSettings& settings, float transientDb, float transientGain,
-                         CoefficientCache& cache, StageCoefficients& coefficients);
-void evaluateTube (const ModulationDepths& depths, const InputSampleSettings& settings, float transientDb,
-                   float transientGain, CoefficientCache& cache, StageCoefficients& coefficients);
+// The coefficients of one input sample of one channel, evaluated in the engine's loop over input
+// samples (inline, so the loop pays no calls).
+inline void evaluateTransistor (const ModulationDepths& depths, const StageSwitches& switches,
+                                const InputSampleSettings& settings, float transientDb, float transientGain,
+                                CoefficientCache& cache, StageCoefficients& coefficients)
+{
+    using namespace Transistor;
+    auto& shape = coefficients.transistor;
+    const float driveModulation = transientDb * depths.driveModDepth;
+    shape.driveGain = cache.driveGain (settings.driveDb + driveModulation);
+    shape.foldGain = cache.foldGain (settings.foldDriveDb + driveModulation);
+    shape.morphMix = std::clamp (settings.morph + depths.morphModDepth * morphPerTransientDb * transientDb, 0.0f, 1.0f);
+
+    const float effectiveBias = std::clamp (settings.bias + depths.biasModDepth * transientGain * biasPerTransientGain,
+                                            0.0f, 1.0f);
+    shape.positiveScale = (float) (1.0 - (double) effectiveBias * largestBiasCut);
+
+    coefficients.driveFilter = { settings.driveFilterCutoff, settings.driveFilterResonance,
+                                 switches.bypassDrive ? shape.driveGain : plainFilterDrive };
+}
+
+inline void evaluateTube (const ModulationDepths& depths, const InputSampleSettings& settings, float transientDb,
+                          float transientGain, CoefficientCache& cache, StageCoefficients& coefficients)
+{
+    using namespace Tube;
+    const double biasModulation = settings.biasModulationDepth * ((double) transientGain + transientGainOffset);
+    const double workPointPosition
+        = std::clamp (biasModulation + (workPointPerBias * (double) settings.bias + lowestWorkPointPosition),
+                      lowestWorkPointPosition, highestWorkPointPosition);
+    const float tubeGain = cache.tubeGain (settings.driveDb + transientDb * depths.driveModDepth);
+
+    const auto distortion = (float) std::clamp (
+        ((double) transientGain * depths.morphModDepth * distortionPerTransientGain + settings.morph + distortionOffset)
+            * distortionScale,
+        leastDistortion, mostDistortion);
+    const auto workPoint = (float) -(workPointAtLowest - (1.0 - workPointPosition) * workPointRange);
+
+    cache.tubeCurves.update (tubeGain, distortion, workPoint);
+    coefficients.tubeFirst = cache.tubeCurves.getFirst();
+    coefficients.tubeSecond = cache.tubeCurves.getSecond();
+    coefficients.tubeOutputGain
+        = ((distortion - (float) leastDistortion) * outputGainPerDistortion + 1.0f) * outputGainScale;
+    coefficients.driveFilter = { settings.driveFilterCutoff, settings.driveFilterResonance, plainFilterDrive };
+}
+
+inline void evaluateInputSample (const ModulationDepths& depths, const StageSwitches& switches,
+                                 const InputSampleSettings& settings, float transientDb, CoefficientCache& cache,
+                                 StageCoefficients& coefficients)
+{
+    const float transientGain = cache.transientGain (transientDb);
+
+    if (switches.tube)
+        evaluateTube (depths, settings, transientDb, transientGain, cache, coefficients);
+    else
+        evaluateTransistor (depths, switches, settings, transientDb, transientGain, cache, coefficients);
+
+    if (switches.toneFilterOn)
+    {
+        const float modulation = settings.toneFilterModulationDepth * transientGain;
+        const float cutoff = std::clamp (settings.toneFilterCutoff + modulation, ToneFilter::lowestCutoff,
+                                         ToneFilter::highestCutoff);
+        coefficients.toneFilter = { cutoff, settings.toneFilterResonance, plainFilterDrive };
+    }
+
+    coefficients.wetGain = settings.mix * wetMixScale;
+    coefficients.dryGain = 1.0f - settings.mix;
+}
 } // namespace CoefficientMapping

@@ -139,7 +139,10 @@ ModulationSums SaturationEngine::process (float* const* io, const float* const* 
         tuneChannel (channels[(size_t) channel], block);
 
     for (int first = 0; first < numSamples; first += subBlockSize)
-        processSubBlock ({ numChannels, first, std::min (subBlockSize, numSamples - first) }, io, detector, block, sums);
+    {
+        const SubBlock subBlock { numChannels, first, std::min (subBlockSize, numSamples - first) };
+        processSubBlock (subBlock, io, detector, block, sums);
+    }
     return sums;
 }
 

@@ -53,7 +53,8 @@ private:
     static constexpr int oversampledBufferSize = subBlockSize * maxOversamplingFactor;
     static_assert (subBlockSize <= PolyphaseInterpolator::maxBlockSize && subBlockSize <= FirDecimator::maxBlockSize,
                    "the resamplers take whole sub-blocks");
-    static_assert (maxOversamplingFactor <= FirDecimator::maxFactor, "the decimators are sized for every factor in use");
+    static_assert (maxOversamplingFactor <= FirDecimator::maxFactor,
+                   "the decimators are sized for every factor in use");
 
     struct Channel
     {
