@@ -30,7 +30,7 @@ Text cutoff (const VelkaronAudioProcessor& processor, const juce::AudioParameter
 {
     return [&processor, &cutoffParameter] (float)
     {
-        const auto shown = shownCutoff (cutoffParameter.get(), processor.oversamplingFactor, processor.getSampleRate());
+        const auto shown = shownCutoff (cutoffParameter.get(), processor.oversamplingFactor(), processor.getSampleRate());
         return "FREQ: " + number (shown) + " Hz";
     };
 }

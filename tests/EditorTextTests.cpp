@@ -168,6 +168,15 @@ const juce::Point<float> background { 600.0f, 395.0f };
 class EditorTextTest : public EditorTest
 {
 protected:
+    // A host's rate, and the playback quality that gives the oversampling factor wanted there.
+    void prepareAt (double sampleRate, int oversamplingFactor) const
+    {
+        processor->setRateAndBufferSizeDetails (sampleRate, 512);
+        setParameter (Id::playbackQ, oversamplingFactor == 8 ? 1.0f : 0.0f);
+        processor->prepareToPlay (sampleRate, 512);
+        ASSERT_EQ (processor->oversamplingFactor(), oversamplingFactor);
+    }
+
     void TearDown() override
     {
         window.reset();
@@ -249,8 +258,7 @@ TEST_F (EditorTextTest, AMovingKnobShowsItsValueText)
     for (const auto& c : valueTextCases)
     {
         SCOPED_TRACE (c.text);
-        processor->setRateAndBufferSizeDetails (c.sampleRate, 512);
-        processor->oversamplingFactor = c.oversamplingFactor;
+        prepareAt (c.sampleRate, c.oversamplingFactor);
         moveKnob (c.slider, c.parameterID, parameter (c.parameterID).convertTo0to1 (c.value));
         EXPECT_EQ (valueText(), c.text);
     }
@@ -355,8 +363,7 @@ TEST_F (EditorTextTest, EveryValueTextFitsTheValueDisplay)
 {
     auto& e = openEditor();
     // The longest cutoff texts: the most prewarping, at the lower oversampling factor.
-    processor->setRateAndBufferSizeDetails (44100.0, 512);
-    processor->oversamplingFactor = 4;
+    prepareAt (44100.0, 4);
 
     for (const auto& knob : everyKnob)
     {

@@ -49,7 +49,7 @@ TEST (Latency, ReportedLatencyIsTheDelayOfAnImpulseAtEveryRateAndFactor)
 
         auto buffer = impulse (4, 2048, impulsePosition, 0.25f);
         processInBlocks (processor, buffer, 512);
-        ASSERT_EQ (processor.oversamplingFactor, latencyCase.factor);
+        ASSERT_EQ (processor.oversamplingFactor(), latencyCase.factor);
 
         // A factor chosen while processing reaches the host from the message thread.
         juce::MessageManager::getInstance()->runDispatchLoopUntil (200);

@@ -79,7 +79,7 @@ TEST_F (OfflineRender, AnExportFlaggedOfflineAtItsFirstBlockUsesTheRenderQuality
 {
     const auto exported = exportOffline (input);
 
-    EXPECT_EQ (exporter.oversamplingFactor, 8);
+    EXPECT_EQ (exporter.oversamplingFactor(), 8);
     EXPECT_TRUE (identical (exported, playedAtHighQuality (input)));
 }
 
@@ -90,7 +90,7 @@ TEST_F (OfflineRender, TwoExportsWithPlaybackBetweenThemAreIdentical)
     const auto first = exportOffline (input);
 
     playBack (input);
-    EXPECT_EQ (exporter.oversamplingFactor, 4) << "playback returns to the playback quality";
+    EXPECT_EQ (exporter.oversamplingFactor(), 4) << "playback returns to the playback quality";
 
     EXPECT_TRUE (identical (first, exportOffline (input)));
 }
@@ -123,7 +123,7 @@ TEST_F (OfflineRender, SwitchingBetweenPlaybackAndExportAllocatesNothing)
     {
         exporter.setNonRealtime (offline);
         exporter.processBlock (buffer, midi);
-        EXPECT_EQ (exporter.oversamplingFactor, offline ? 8 : 4);
+        EXPECT_EQ (exporter.oversamplingFactor(), offline ? 8 : 4);
     }
     EXPECT_EQ (counter.count(), 0);
 }

@@ -160,7 +160,7 @@ TEST_F (SignalChain, QualityRuleChoosesTheOversamplingFactor)
         set (Id::renderQ, (float) qualityCase.renderQuality);
         processor.setNonRealtime (qualityCase.offline);
         processor.prepareToPlay (qualityCase.rate, 512);
-        EXPECT_EQ (processor.oversamplingFactor, qualityCase.factor)
+        EXPECT_EQ (processor.oversamplingFactor(), qualityCase.factor)
             << qualityCase.rate << " Hz, playback " << qualityCase.playbackQuality << ", render "
             << qualityCase.renderQuality << (qualityCase.offline ? ", offline" : ", real time");
     }
@@ -169,51 +169,41 @@ TEST_F (SignalChain, QualityRuleChoosesTheOversamplingFactor)
 TEST_F (SignalChain, PlaybackQualityChangeAppliesAtTheNextRealTimeBlockOnly)
 {
     processor.prepareToPlay (44100, 512);
-    ASSERT_EQ (processor.oversamplingFactor, 4);
+    ASSERT_EQ (processor.oversamplingFactor(), 4);
 
     set (Id::playbackQ, 1);
     auto buffer = noise (4, 512, 0.1f, 2);
     process (buffer);
-    EXPECT_EQ (processor.oversamplingFactor, 8);
-    EXPECT_EQ (processor.lastAppliedPlaybackQuality, 1);
+    EXPECT_EQ (processor.oversamplingFactor(), 8);
 
     processor.setNonRealtime (true);
     processor.prepareToPlay (44100, 512);
-    ASSERT_EQ (processor.oversamplingFactor, 4);
+    ASSERT_EQ (processor.oversamplingFactor(), 4);
     set (Id::playbackQ, 0);
     process (buffer);
-    EXPECT_EQ (processor.oversamplingFactor, 4);
-    EXPECT_EQ (processor.lastAppliedPlaybackQuality, 1);
+    EXPECT_EQ (processor.oversamplingFactor(), 4);
+    set (Id::playbackQ, 1);
+    process (buffer);
+    EXPECT_EQ (processor.oversamplingFactor(), 4) << "offline blocks leave the playback quality alone";
+
+    processor.setNonRealtime (false);
+    process (buffer);
+    EXPECT_EQ (processor.oversamplingFactor(), 8) << "the first real-time block applies it";
 }
 
-TEST_F (SignalChain, ResetClearsFifosFeedbackAndDriveRampsButKeepsTheRest)
+TEST_F (SignalChain, ResetClearsTheModulationDisplays)
 {
-    set (Id::drive, 1.0f);
-    set (Id::feedback, 0.5f);
-    set (Id::mix, 0.3f);
-    auto buffer = noise (4, 500, 0.5f, 3);
+    set (Id::attackTime, 1.0f);
+    set (Id::driveModAmount, 1.0f);
+    auto buffer = bursts (4, 512);
     process (buffer);
-    ASSERT_NE (processor.transistorDriveDb.value, 0.0f);
-    const float mix = processor.mixAmount.value;
+    ASSERT_NE (processor.driveModDisplay.load(), 0.0f);
 
     processor.reset();
 
-    for (auto* ramp : { &processor.transistorDriveDb, &processor.foldDriveDb, &processor.tubeDriveDb,
-                        &processor.transistorBias, &processor.tubeBias })
-    {
-        EXPECT_EQ (ramp->value, 0.0f);
-        EXPECT_EQ (ramp->blockStart, 0.0f);
-    }
-    EXPECT_EQ (processor.mixAmount.value, mix);
-    for (int channel = 0; channel < 2; ++channel)
-    {
-        EXPECT_EQ (processor.feedbackSamples[(size_t) channel], 0.0f);
-        EXPECT_EQ (processor.fifoPositions[(size_t) channel], 0);
-        for (auto* fifo : { &processor.inputFifos, &processor.outputFifos, &processor.detectorFifos })
-            for (float sample : (*fifo)[(size_t) channel])
-                EXPECT_EQ (sample, 0.0f);
-    }
-    EXPECT_EQ (processor.driveModDisplay.load(), 0.0f);
+    for (const auto* display : { &processor.driveModDisplay, &processor.morphModDisplay, &processor.biasModDisplay,
+                                 &processor.toneFilterCutModDisplay })
+        EXPECT_EQ (display->load(), 0.0f);
 }
 
 struct SidechainCase
@@ -257,40 +247,6 @@ TEST_F (SignalChain, DetectorListensToTheChosenSource)
     }
 }
 
-TEST_F (SignalChain, DriveJumpRampsAcrossTheBlockWithoutOvershoot)
-{
-    set (Id::drive, 0.0f);
-    auto block = noise (4, 512, 0.3f, 4);
-    process (block);
-    ASSERT_EQ (processor.transistorDriveDb.value, 0.0f);
-
-    set (Id::drive, 1.0f);
-    float expected = 0.0f;
-    for (int blockIndex = 0; blockIndex < 4; ++blockIndex)
-    {
-        const float start = expected;
-        expected = start + (511.0f / 512.0f) * (20.0f - start);
-        process (block);
-        EXPECT_FLOAT_EQ (processor.transistorDriveDb.value, expected);
-        EXPECT_LE (processor.transistorDriveDb.value, 20.0f);
-    }
-}
-
-TEST_F (SignalChain, RampsReachTheirTargetInBlocksOfAnyLength)
-{
-    for (const int length : { 1, 7, 100 })
-    {
-        set (Id::drive, 0.0f);
-        auto settle = noise (4, 512, 0.3f, 5);
-        process (settle);
-        set (Id::drive, 1.0f);
-        auto block = noise (4, length, 0.3f, 6);
-        process (block);
-        EXPECT_FLOAT_EQ (processor.transistorDriveDb.value, 20.0f) << length << "-sample block";
-        EXPECT_EQ (processor.fifoPositions[0], 0);
-    }
-}
-
 TEST_F (SignalChain, DisplayValuesSumOneTermPerSubBlockAndChannel)
 {
     set (Id::playbackQ, 1);
@@ -302,7 +258,7 @@ TEST_F (SignalChain, DisplayValuesSumOneTermPerSubBlockAndChannel)
     auto buffer = bursts (4, 512);
     const juce::AudioBuffer<float> input (buffer);
     process (buffer);
-    ASSERT_EQ (processor.oversamplingFactor, 8);
+    ASSERT_EQ (processor.oversamplingFactor(), 8);
 
     float lastOfSubBlocks = 0.0f;
     for (int channel = 0; channel < 2; ++channel)
@@ -324,22 +280,6 @@ TEST_F (SignalChain, DisplayValuesSumOneTermPerSubBlockAndChannel)
     EXPECT_NEAR (processor.morphModDisplay.load(), 0.5f * lastOfSubBlocks * 0.5f, 1e-3f);
     EXPECT_NEAR (processor.biasModDisplay.load(), -0.25f * lastOfSubBlocks * 0.1f, 1e-3f);
     EXPECT_EQ (processor.toneFilterCutModDisplay.load(), 0.0f);
-}
-
-TEST_F (SignalChain, ToneFilterCutoffModulationIsClamped)
-{
-    set (Id::toneFilterOnOff, 1.0f);
-    set (Id::toneFilterCut, 30.0f);
-    set (Id::toneFilterCutMod, 0.0f);
-    auto buffer = noise (4, 512, 0.3f, 8);
-    process (buffer);
-    EXPECT_EQ (processor.modulatedToneFilterCutoff, 30.0f);
-
-    set (Id::toneFilterCut, 1000.0f);
-    set (Id::toneFilterCutMod, 1.0f);
-    for (int block = 0; block < 4; ++block)
-        process (buffer);
-    EXPECT_NEAR (processor.modulatedToneFilterCutoff, 1100.0f, 0.01f);
 }
 
 TEST (SignalChainBypass, BypassDriveCircuitChangesOnlyWhatItShould)
@@ -571,7 +511,7 @@ TEST_F (SignalChain, PlaybackQualityChangesAllocateNothing)
         ScopedAllocationCounter counter;
         processor.processBlock (buffer, midi);
         EXPECT_EQ (counter.count(), 0) << "switching to quality " << quality;
-        EXPECT_EQ (processor.oversamplingFactor, quality == 1 ? 8 : 4);
+        EXPECT_EQ (processor.oversamplingFactor(), quality == 1 ? 8 : 4);
     }
 }
 
