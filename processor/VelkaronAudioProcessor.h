@@ -64,7 +64,6 @@ public:
     // Chooses the oversampling factor for the quality that applies now and re-tunes the chain.
     void applyQualitySetting();
 
-
 private:
     static constexpr int timerRateHz = 15;
 
