@@ -1,3 +1,4 @@
+#include "VelkaronHost/ConsoleCommand.h"
 #include "VelkaronHost/HostedPlugin.h"
 #include "VelkaronHost/OpenEditorCommand.h"
 #include "VelkaronHost/PluginReport.h"
@@ -7,39 +8,15 @@
 
 namespace
 {
+using ConsoleCommand::argumentsAfterCommand;
+using ConsoleCommand::failingCleanly;
+
 juce::File bundleArgument (const juce::ArgumentList& arguments)
 {
     if (arguments.size() != 2)
         juce::ConsoleApplication::fail ("usage: " + arguments.executableName + " info <bundle.vst3>");
 
     return arguments[1].resolveAsFile();
-}
-
-juce::StringArray argumentsAfterCommand (const juce::ArgumentList& arguments)
-{
-    juce::StringArray texts;
-
-    for (int index = 1; index < arguments.size(); ++index)
-        texts.add (arguments[index].text);
-
-    return texts;
-}
-
-// Our classes report failures as standard exceptions; the console application as its own.
-template <typename Command>
-std::function<void (const juce::ArgumentList&)> failingCleanly (Command command)
-{
-    return [command] (const juce::ArgumentList& arguments)
-    {
-        try
-        {
-            command (arguments);
-        }
-        catch (const std::exception& failure)
-        {
-            juce::ConsoleApplication::fail (failure.what());
-        }
-    };
 }
 
 void info (const juce::ArgumentList& arguments)

@@ -1,3 +1,4 @@
+#include "VelkaronHost/ConsoleCommand.h"
 #include "Vst2Host/Vst2RenderCommand.h"
 #include "Vst2Host/Vst2Report.h"
 
@@ -8,32 +9,8 @@
 // without JUCE's VST2 hosting, and reports on it or renders files through it.
 namespace
 {
-juce::StringArray argumentsAfterCommand (const juce::ArgumentList& arguments)
-{
-    juce::StringArray texts;
-
-    for (int index = 1; index < arguments.size(); ++index)
-        texts.add (arguments[index].text);
-
-    return texts;
-}
-
-// Our classes report failures as standard exceptions; the console application as its own.
-template <typename Command>
-std::function<void (const juce::ArgumentList&)> failingCleanly (Command command)
-{
-    return [command] (const juce::ArgumentList& arguments)
-    {
-        try
-        {
-            command (arguments);
-        }
-        catch (const std::exception& failure)
-        {
-            juce::ConsoleApplication::fail (failure.what());
-        }
-    };
-}
+using ConsoleCommand::argumentsAfterCommand;
+using ConsoleCommand::failingCleanly;
 
 void info (const juce::ArgumentList& arguments)
 {
