@@ -18,11 +18,7 @@ cmake --build "$build_dir" --target fuzzers -j "${FUZZ_BUILD_JOBS:-4}"
 build_dir=$(cd "$build_dir" && pwd)
 
 # The fuzzers write preset and settings files: they get a home of their own.
-scratch=$(mktemp -d "${TMPDIR:-/tmp}/velkaron-fuzz.XXXXXX")
-trap 'rm -rf "$scratch"' EXIT
-export HOME="$scratch/home" TMPDIR="$scratch"
-export XDG_DATA_HOME="$HOME/.local/share" XDG_CONFIG_HOME="$HOME/.config" XDG_CACHE_HOME="$HOME/.cache"
-mkdir -p "$HOME"
+source "$source_dir/tests/support/private_home.sh" velkaron-fuzz
 
 export ASAN_OPTIONS=abort_on_error=1:detect_stack_use_after_return=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

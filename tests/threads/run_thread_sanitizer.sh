@@ -18,11 +18,7 @@ cmake --build "$build_dir" --target PresetReferenceThreads -j "${THREAD_SANITIZE
 build_dir=$(cd "$build_dir" && pwd)
 
 # The scenario writes preset and settings files: it gets a home of its own.
-scratch=$(mktemp -d "${TMPDIR:-/tmp}/velkaron-threads.XXXXXX")
-trap 'rm -rf "$scratch"' EXIT
-export HOME="$scratch/home" TMPDIR="$scratch"
-export XDG_DATA_HOME="$HOME/.local/share" XDG_CONFIG_HOME="$HOME/.config" XDG_CACHE_HOME="$HOME/.cache"
-mkdir -p "$HOME"
+source "$source_dir/tests/support/private_home.sh" velkaron-threads
 
 export TSAN_OPTIONS="halt_on_error=1 exitcode=66 second_deadlock_stack=1"
 log="$scratch/threads.log"
