@@ -6,10 +6,8 @@
 
 juce::String RenderCommand::run (const RenderOptions& options)
 {
-    const auto rawSampleRate = options.sampleRate.value_or (RenderOptions::defaultRawSampleRate);
-    const auto input = AudioFile::read (options.input, rawSampleRate);
-    const auto sidechain = options.sidechain.has_value() ? AudioFile::read (*options.sidechain, rawSampleRate) : AudioFile {};
-    const auto sampleRate = options.sampleRate.value_or (input.sampleRate);
+    const auto audio = options.readAudio();
+    const auto sampleRate = audio.sampleRate;
 
     HostedPlugin plugin (options.bundle);
 
@@ -17,7 +15,7 @@ juce::String RenderCommand::run (const RenderOptions& options)
         assignment.applyTo (plugin.instance());
 
     BlockRenderer renderer (plugin.instance(), { sampleRate, options.offline, options.offlineFromFirstBlock }, options.blockSizes);
-    const AudioFile output { renderer.render (input.samples, sidechain.samples), sampleRate };
+    const AudioFile output { renderer.render (audio.input.samples, audio.sidechain.samples), sampleRate };
 
     for (const auto& file : options.outputs)
         output.write (file);

@@ -134,3 +134,13 @@ RenderOptions RenderOptions::parse (const juce::StringArray& arguments)
     requireGiven (! options.outputs.empty(), "--out");
     return options;
 }
+
+RenderOptions::Audio RenderOptions::readAudio() const
+{
+    // Raw float files carry no rate: they are read at the one asked for, else the default.
+    const auto rawSampleRate = sampleRate.value_or (defaultRawSampleRate);
+    auto mainInput = AudioFile::read (input, rawSampleRate);
+    auto sidechainInput = sidechain.has_value() ? AudioFile::read (*sidechain, rawSampleRate) : AudioFile {};
+    const auto rate = sampleRate.value_or (mainInput.sampleRate);
+    return { std::move (mainInput), std::move (sidechainInput), rate };
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VelkaronHost/AudioFile.h"
 #include "VelkaronHost/BlockSizeSequence.h"
 #include "VelkaronHost/ParameterAssignment.h"
 
@@ -32,4 +33,13 @@ struct RenderOptions
     bool offlineFromFirstBlock = false;
     BlockSizeSequence blockSizes = BlockSizeSequence::fixed (defaultBlockSize);
     std::vector<ParameterAssignment> assignments;
+
+    // The input and sidechain (empty without one) as read, and the rate to render at.
+    struct Audio
+    {
+        AudioFile input, sidechain;
+        double sampleRate;
+    };
+    // Throws as AudioFile::read does.
+    Audio readAudio() const;
 };

@@ -40,10 +40,8 @@ Vst2Plugin::Offline Vst2RenderCommand::offlineFor (const RenderOptions& options)
 
 juce::String Vst2RenderCommand::run (const RenderOptions& options)
 {
-    const auto rawSampleRate = options.sampleRate.value_or (RenderOptions::defaultRawSampleRate);
-    const auto input = AudioFile::read (options.input, rawSampleRate);
-    const auto sidechain = options.sidechain.has_value() ? AudioFile::read (*options.sidechain, rawSampleRate) : AudioFile {};
-    const auto sampleRate = options.sampleRate.value_or (input.sampleRate);
+    const auto audio = options.readAudio();
+    const auto sampleRate = audio.sampleRate;
 
     Vst2Plugin plugin (options.bundle);
 
@@ -51,7 +49,7 @@ juce::String Vst2RenderCommand::run (const RenderOptions& options)
         apply (assignment, plugin);
 
     Vst2Renderer renderer (plugin, { sampleRate, offlineFor (options) }, options.blockSizes);
-    const AudioFile output { renderer.render (input.samples, sidechain.samples), sampleRate };
+    const AudioFile output { renderer.render (audio.input.samples, audio.sidechain.samples), sampleRate };
 
     for (const auto& file : options.outputs)
         output.write (file);
