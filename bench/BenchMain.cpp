@@ -1,36 +1,56 @@
 #include "FirstInstance.h"
+#include "processor/PluginConstants.h"
 
 #include <JuceHeader.h>
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>
+#include <unistd.h>
 
 namespace
 {
-// The processors load the default factory preset when they are made, as in an installed
-// plug-in; they find it below a home of the benchmark's own, never the real one.
-juce::File makePrivateHome()
-{
-    const auto home = juce::File::createTempFile ("velkaron-bench-home");
-    const auto presetFolder = home.getChildFile ("Documents/Dravolt/Plugin Presets/Velkaron/Presets/Factory/Tube");
-    presetFolder.createDirectory();
-    juce::File (VELKARON_SOURCE_DIR "/presets/Factory/Tube/Tube Warmth_1.xml")
-        .copyFileTo (presetFolder.getChildFile ("Tube Warmth_1.xml"));
+constexpr const char* homeVariable = "VELKARON_BENCH_HOME";
 
-    setenv ("HOME", home.getFullPathName().toRawUTF8(), 1);
+// The plug-in's folders are fixed when the module's statics are built, before main: the
+// benchmark runs again at once in a home of its own, so that nothing it writes or reads is the
+// user's.
+[[noreturn]] void runAgainInAPrivateHome (char** argv)
+{
+    char folder[] = "/tmp/velkaron-bench-home.XXXXXX";
+    if (::mkdtemp (folder) == nullptr)
+        std::exit (1);
+
+    setenv (homeVariable, folder, 1);
+    setenv ("HOME", folder, 1);
     for (const auto* variable : { "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME" })
         unsetenv (variable);
-    return home;
+
+    ::execv ("/proc/self/exe", argv);
+    std::exit (1);
+}
+
+// The processors load the default factory preset when they are made, as in an installed
+// plug-in.
+void installDefaultPreset()
+{
+    const auto tube = juce::File (PluginConstants::factoryPresetFolder).getChildFile ("Tube");
+    tube.createDirectory();
+    juce::File (VELKARON_SOURCE_DIR "/presets/Factory/Tube/Tube Warmth_1.xml")
+        .copyFileTo (tube.getChildFile ("Tube Warmth_1.xml"));
 }
 } // namespace
 
 // The processor runs a timer, as it does in a host, so JUCE's runtime must be up.
 int main (int argc, char** argv)
 {
-    const auto home = makePrivateHome();
+    const char* privateHome = std::getenv (homeVariable);
+    if (privateHome == nullptr)
+        runAgainInAPrivateHome (argv);
+
     int status = 0;
     {
         juce::ScopedJuceInitialiser_GUI juceRuntime;
+        installDefaultPreset();
         const FirstInstance firstInstance;
         benchmark::Initialize (&argc, argv);
         if (benchmark::ReportUnrecognizedArguments (argc, argv))
@@ -39,6 +59,6 @@ int main (int argc, char** argv)
             benchmark::RunSpecifiedBenchmarks();
         benchmark::Shutdown();
     }
-    home.deleteRecursively();
+    juce::File (privateHome).deleteRecursively();
     return status;
 }

@@ -1,0 +1,116 @@
+#include "editor/PresetBrowser.h"
+#include "editor/VelkaronAudioProcessorEditor.h"
+#include "processor/PluginConstants.h"
+#include "processor/VelkaronAudioProcessor.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+
+namespace
+{
+// User preset libraries of 20,000 presets: all in one folder, or in 100 folders of 200; and
+// none, for what the window costs without them.
+enum Layout
+{
+    flat = 0,
+    nested = 1,
+    none = 2
+};
+
+const juce::String layoutNames[] = { "flat", "nested", "none" };
+
+void writeLibrary (Layout layout)
+{
+    static int written = -1;
+    if (written == layout)
+        return;
+
+    const juce::File userFolder (PluginConstants::userPresetFolder);
+    userFolder.deleteRecursively();
+
+    const auto preset = juce::File (VELKARON_SOURCE_DIR "/presets/Factory/Tube/Tube Warmth_1.xml").loadFileAsString();
+    for (int index = 0; layout != none && index < 20000; ++index)
+    {
+        const auto folder = layout == flat ? userFolder : userFolder.getChildFile ("Bank " + juce::String (index / 200));
+        folder.createDirectory();
+        folder.getChildFile ("Preset " + juce::String (index) + ".xml").replaceWithText (preset);
+    }
+    written = layout;
+}
+
+double secondsToRun (const std::function<void()>& step)
+{
+    const auto start = std::chrono::steady_clock::now();
+    step();
+    return std::chrono::duration<double> (std::chrono::steady_clock::now() - start).count();
+}
+
+std::unique_ptr<juce::AudioProcessorEditor> openEditor (VelkaronAudioProcessor& processor)
+{
+    return std::unique_ptr<juce::AudioProcessorEditor> (processor.createEditorIfNeeded());
+}
+
+// What the user waits for when an instance's window opens for the first time.
+void firstOpen (benchmark::State& state)
+{
+    writeLibrary ((Layout) state.range (0));
+    state.SetLabel (layoutNames[state.range (0)].toStdString());
+
+    for (auto _ : state)
+    {
+        VelkaronAudioProcessor processor;
+        std::unique_ptr<juce::AudioProcessorEditor> editor;
+        state.SetIterationTime (secondsToRun ([&] { editor = openEditor (processor); }));
+    }
+}
+
+// ... and at every later opening of the same instance's window.
+void laterOpen (benchmark::State& state)
+{
+    writeLibrary ((Layout) state.range (0));
+    state.SetLabel (layoutNames[state.range (0)].toStdString());
+    VelkaronAudioProcessor processor;
+    openEditor (processor);
+
+    for (auto _ : state)
+    {
+        std::unique_ptr<juce::AudioProcessorEditor> editor;
+        state.SetIterationTime (secondsToRun ([&] { editor = openEditor (processor); }));
+    }
+}
+
+// From the save dialog's answer to the menu that lists the new preset.
+void saveAs (benchmark::State& state)
+{
+    writeLibrary ((Layout) state.range (0));
+    state.SetLabel (layoutNames[state.range (0)].toStdString());
+    VelkaronAudioProcessor processor;
+    const auto opened = openEditor (processor);
+    auto& statusBar = dynamic_cast<VelkaronAudioProcessorEditor&> (*opened).getStatusBar();
+    auto& browser = dynamic_cast<PresetBrowser&> (*statusBar.findChildWithID ("presetBrowser"));
+
+    int saved = 0;
+    statusBar.runPresetSaveDialog = [&saved] (juce::FileChooser&)
+    { return juce::URL (juce::File (PluginConstants::userPresetFolder).getChildFile ("Saved " + juce::String (saved++))); };
+
+    for (auto _ : state)
+    {
+        state.SetIterationTime (secondsToRun (
+            [&]
+            {
+                browser.notificationController.mouseClicked = true;
+                browser.presetComboBox->setSelectedId (PresetBrowser::savePresetAsId, juce::sendNotificationSync);
+                browser.dispatchPendingMessages();
+            }));
+    }
+
+    for (int index = 0; index < saved; ++index)
+        juce::File (PluginConstants::userPresetFolder).getChildFile ("Saved " + juce::String (index) + ".xml").deleteFile();
+}
+} // namespace
+
+BENCHMARK (firstOpen)->ArgName ("layout")->DenseRange (flat, none)->Iterations (3)->UseManualTime()->Unit (benchmark::kMillisecond);
+BENCHMARK (laterOpen)->ArgName ("layout")->DenseRange (flat, none)->Iterations (5)->UseManualTime()->Unit (benchmark::kMillisecond);
+BENCHMARK (saveAs)->ArgName ("layout")->DenseRange (flat, none)->Iterations (5)->UseManualTime()->Unit (benchmark::kMillisecond);
