@@ -60,18 +60,6 @@ juce::MemoryBlock deeplyNestedState()
 }
 
 // The type and, for a regular file, the bytes of what is at a path: what must not be lost.
-std::string fingerprint (const juce::File& file)
-{
-    struct stat info {};
-    if (::lstat (file.getFullPathName().toRawUTF8(), &info) != 0)
-        return "nothing";
-
-    juce::MemoryBlock bytes;
-    const auto isSmallRegularFile = S_ISREG (info.st_mode) && info.st_size < (1 << 20) && file.loadFileAsData (bytes);
-    return std::to_string (info.st_mode) + ":" + std::to_string (info.st_size) + ":"
-           + (isSmallRegularFile ? bytes.toString().toStdString() : std::string());
-}
-
 juce::StringArray presetItems (const juce::ComboBox& box)
 {
     juce::StringArray texts;
@@ -107,7 +95,7 @@ TEST_F (HostileFilesTest, TheHostAndTheEditorGetPromptAnswersAndNothingIsLostWha
                               factoryFolder().getChildFile ("Tube/Other.xml") };
         for (const auto& place : places)
             kind.make (place);
-        const auto settingsBefore = fingerprint (settingsFile());
+        const auto settingsBefore = HostileFiles::fingerprint (settingsFile());
         const auto with = std::string (" with ") + kind.name + " in place of the presets and settings";
 
         std::unique_ptr<VelkaronAudioProcessor> plugin;
@@ -128,7 +116,7 @@ TEST_F (HostileFilesTest, TheHostAndTheEditorGetPromptAnswersAndNothingIsLostWha
         EXPECT_EQ (parameterValues (*plugin), defaultValues (*plugin)) << kind.name;
 
         plugin.reset();
-        EXPECT_EQ (fingerprint (settingsFile()), settingsBefore) << kind.name;
+        EXPECT_EQ (HostileFiles::fingerprint (settingsFile()), settingsBefore) << kind.name;
     }
 
     std::cout << "slowest step: " << std::chrono::duration<double, std::milli> (slowest).count() << " ms\n";
@@ -170,7 +158,7 @@ TEST_F (HostileFilesTest, AFailedSaveKeepsThePresetAndWhatWasThereAndSaysSo)
         bool diskIsFull;
     } cases[] = {
         { "a file where the user folder should be", userFolder(),
-          [this] { HostileFiles::makeFile (userFolder(), "not a folder"); }, false },
+          [] { HostileFiles::makeFile (userFolder(), "not a folder"); }, false },
         { "a folder where the preset should be", file, [&file] { HostileFiles::makeFolder (file); }, false },
         { "a full disk", file, [&file] { HostileFiles::makeFile (file, "<VELKARONV1SETTINGS driveParam=\"0.5\"/>"); },
           true },
@@ -179,7 +167,7 @@ TEST_F (HostileFilesTest, AFailedSaveKeepsThePresetAndWhatWasThereAndSaysSo)
     for (const auto& testCase : cases)
     {
         testCase.make();
-        const auto before = fingerprint (testCase.place);
+        const auto before = HostileFiles::fingerprint (testCase.place);
         const juce::URL current ("file:///current.xml");
         processor->presets.setPresetURL (current);
         editor->messageDisplay->setText ({});
@@ -196,7 +184,7 @@ TEST_F (HostileFilesTest, AFailedSaveKeepsThePresetAndWhatWasThereAndSaysSo)
 
         EXPECT_EQ (processor->presets.presetURL(), current) << testCase.description;
         EXPECT_EQ (messageText(), PresetFile::notSavedMessage) << testCase.description;
-        EXPECT_EQ (fingerprint (testCase.place), before) << testCase.description;
+        EXPECT_EQ (HostileFiles::fingerprint (testCase.place), before) << testCase.description;
         userFolder().deleteRecursively();
     }
 }
@@ -211,7 +199,7 @@ TEST_F (HostileFilesTest, TheEditorSaysWhySettingsOrUserPresetsAreNotKept)
         juce::String message;
     } cases[] = {
         { "settings as they should be", [] {}, {} },
-        { "a settings file that cannot be read", [this] { HostileFiles::makeFifo (settingsFile()); },
+        { "a settings file that cannot be read", [] { HostileFiles::makeFifo (settingsFile()); },
           SettingsFile::unreadableMessage },
         { "a chosen user folder that is missing",
           [&missingFolder] { SettingsFile().setProperty (SettingsFile::userPresetPathKey, missingFolder); },

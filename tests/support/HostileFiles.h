@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <condition_variable>
@@ -12,6 +13,9 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
+
+#include <dirent.h>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -67,6 +71,52 @@ inline bool makeUnreadableFile (const juce::File& file, const std::string& bytes
     makeFile (file, bytes);
     EXPECT_EQ (::chmod (file.getFullPathName().toRawUTF8(), 0), 0);
     return ::access (file.getFullPathName().toRawUTF8(), R_OK) != 0;
+}
+
+// What lies at a path, for telling whether anything changed: nothing, or its type and mode, its
+// size, and the bytes of a small file or the target of a link (not followed).
+inline std::string fingerprint (const juce::File& file)
+{
+    const auto path = file.getFullPathName().toStdString();
+    struct stat info {};
+    if (::lstat (path.c_str(), &info) != 0)
+        return "nothing";
+
+    std::string contents;
+    if (S_ISLNK (info.st_mode))
+    {
+        char target[4096];
+        const auto length = ::readlink (path.c_str(), target, sizeof (target));
+        contents.assign (target, length > 0 ? (size_t) length : 0);
+    }
+    else if (juce::MemoryBlock bytes; S_ISREG (info.st_mode) && info.st_size < (1 << 20) && file.loadFileAsData (bytes))
+    {
+        contents = bytes.toString().toStdString();
+    }
+    return std::to_string (info.st_mode) + ":" + std::to_string (info.st_size) + ":" + contents;
+}
+
+// The fingerprint of a folder and of everything below it, by name, links not followed.
+inline std::string fingerprintOfTree (const juce::File& folder)
+{
+    auto result = fingerprint (folder);
+    std::vector<std::string> names;
+    if (auto* listing = ::opendir (folder.getFullPathName().toRawUTF8()))
+    {
+        while (const auto* entry = ::readdir (listing))
+            if (std::string name (entry->d_name); name != "." && name != "..")
+                names.push_back (name);
+        ::closedir (listing);
+    }
+    std::sort (names.begin(), names.end());
+
+    for (const auto& name : names)
+    {
+        const auto child = folder.getChildFile (juce::String::fromUTF8 (name.c_str()));
+        result += "\n" + name + " " + (child.isSymbolicLink() || ! child.isDirectory() ? fingerprint (child)
+                                                                                       : fingerprintOfTree (child));
+    }
+    return result;
 }
 
 inline std::string repeated (const std::string& text, int times)
