@@ -5,7 +5,6 @@
 #include <chrono>
 #include <climits>
 #include <optional>
-#include <cstdlib>
 #include <string>
 
 #include <fcntl.h>
@@ -15,6 +14,9 @@
 namespace
 {
 using Status = RegularFile::Status;
+
+// As many as the system itself follows before it gives up on a loop.
+constexpr int maximumLinksFollowed = 40;
 
 Status statusOfFailedLookup()
 {
@@ -88,37 +90,60 @@ bool writeAll (int descriptor, const void* data, size_t size)
     return true;
 }
 
-// The path that a replacement goes to: the file a link names, else the path itself. Kept as
-// bytes: a link's target is never made into a framework string unchecked.
-std::string replacementPath (const std::string& path)
+// The path that a replacement goes to: the file that a chain of links ends at (made there when
+// it is not there yet), else the path itself. Nothing for a chain that loops or is absurdly long.
+// Kept as bytes: a link's target is never made into a framework string unchecked.
+std::optional<std::string> replacementPath (std::string path)
 {
-    struct stat info;
-    if (::lstat (path.c_str(), &info) == 0 && S_ISLNK (info.st_mode))
-        if (char* resolved = ::realpath (path.c_str(), nullptr))
-        {
-            std::string target (resolved);
-            std::free (resolved);
-            return target;
-        }
+    for (int linksFollowed = 0; linksFollowed <= maximumLinksFollowed; ++linksFollowed)
+    {
+        struct stat info;
+        if (::lstat (path.c_str(), &info) != 0 || ! S_ISLNK (info.st_mode))
+            return path;
 
-    return path;
+        std::string target (PATH_MAX, '\0');
+        const auto length = ::readlink (path.c_str(), target.data(), target.size());
+        if (length <= 0 || (size_t) length >= target.size())
+            return {};
+        target.resize ((size_t) length);
+
+        path = target.front() == '/' ? target : path.substr (0, path.rfind ('/') + 1) + target;
+    }
+    return {};
 }
 
-// A new, empty file next to path, with the permissions new files get. Hidden and without the
-// path's extension, so that nobody takes it for one of ours while it is being written.
+// The user's own word on a file: one its owner may not write stays as it is, also for root,
+// whose writes would succeed regardless.
+bool isWritable (const std::string& path, const struct stat& info)
+{
+    return (info.st_mode & S_IWUSR) != 0 && ::faccessat (AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
+std::string toHex (unsigned long long value)
+{
+    static constexpr char digits[] = "0123456789abcdef";
+    std::string text;
+    do
+    {
+        text.insert (text.begin(), digits[value & 15]);
+        value >>= 4;
+    } while (value != 0);
+    return text;
+}
+
+// A new, empty file in path's folder, with the permissions new files get. Hidden and without an
+// extension, so that nobody takes it for one of ours while it is being written; its name is
+// short whatever path's is, so every name the folder allows can be replaced.
 int createSibling (const std::string& path, std::string& siblingPath)
 {
     static std::atomic<unsigned> counter { 0 };
-    const auto slash = path.rfind ('/');
-    const auto folder = path.substr (0, slash + 1);
-    const auto name = path.substr (slash + 1);
+    const auto folder = path.substr (0, path.rfind ('/') + 1);
 
     for (int attempt = 0; attempt < 100; ++attempt)
     {
-        const auto unique = std::to_string ((long) ::getpid()) + "-"
-                            + std::to_string (std::chrono::steady_clock::now().time_since_epoch().count()) + "-"
-                            + std::to_string (counter++);
-        siblingPath = folder + "." + name + "." + unique + ".tmp";
+        const auto ticks = (unsigned long long) std::chrono::steady_clock::now().time_since_epoch().count();
+        siblingPath = folder + ".velkaron-" + toHex ((unsigned long long) ::getpid()) + "-" + toHex (counter++) + "-"
+                      + toHex (ticks & 0xffffffffu) + ".tmp";
 
         const auto descriptor = ::open (siblingPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
         if (descriptor >= 0 || errno != EEXIST)
@@ -160,20 +185,30 @@ RegularFile::Contents RegularFile::read (const juce::File& file, size_t maximumS
     return { Status::read, std::move (*data) };
 }
 
+bool RegularFile::isReadOnly (const juce::File& file)
+{
+    const auto path = file.getFullPathName();
+    struct stat info;
+    return path.isNotEmpty() && ::stat (path.toRawUTF8(), &info) == 0 && S_ISREG (info.st_mode)
+           && ! isWritable (path.toStdString(), info);
+}
+
 bool RegularFile::replaceAtomically (const juce::File& file, const void* data, size_t size)
 {
     if (file.getFullPathName().isEmpty())
         return false;
 
     const auto path = replacementPath (file.getFullPathName().toStdString());
+    if (! path.has_value())
+        return false;
 
     struct stat existing;
-    const auto exists = ::stat (path.c_str(), &existing) == 0;
-    if (exists && ! S_ISREG (existing.st_mode))
+    const auto exists = ::stat (path->c_str(), &existing) == 0;
+    if (exists && (! S_ISREG (existing.st_mode) || ! isWritable (*path, existing)))
         return false;
 
     std::string temporaryPath;
-    FileDescriptor descriptor (createSibling (path, temporaryPath));
+    FileDescriptor descriptor (createSibling (*path, temporaryPath));
     if (! descriptor.isOpen())
         return false;
 
@@ -181,7 +216,7 @@ bool RegularFile::replaceAtomically (const juce::File& file, const void* data, s
                          && (! exists || ::fchmod (descriptor.get(), existing.st_mode & 07777) == 0)
                          && ::fsync (descriptor.get()) == 0
                          && descriptor.close()
-                         && ::rename (temporaryPath.c_str(), path.c_str()) == 0;
+                         && ::rename (temporaryPath.c_str(), path->c_str()) == 0;
     if (! written)
         ::unlink (temporaryPath.c_str());
 

@@ -28,9 +28,15 @@ struct RegularFile
     // before the file is opened, and opening never waits for a writer.
     static Contents read (const juce::File& file, size_t maximumSize);
 
+    // Whether the file (behind any links) is one that replaceAtomically leaves alone because
+    // the user made it read-only: its owner may not write it, or this process may not.
+    static bool isReadOnly (const juce::File& file);
+
     // Replaces the file's contents as one step: the bytes go into a new file in the same folder,
     // which then takes the file's place, so a crash or a full disk leaves the old file whole. An
-    // existing file keeps its permissions; a link is followed and its target replaced. Missing
-    // folders are not created. False when anything failed; the old file is then untouched.
+    // existing file keeps its permissions; a link is followed, also to a file not made yet, and
+    // its target replaced or made. Missing folders are not created, and a read-only file, a link
+    // that loops and anything but a regular file stay as they are. False when anything failed;
+    // the old file is then untouched.
     static bool replaceAtomically (const juce::File& file, const void* data, size_t size);
 };

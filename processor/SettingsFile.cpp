@@ -53,7 +53,9 @@ void SettingsFile::readOrCreate()
             if (const auto parsed = parse (contents.data))
             {
                 settings = *parsed;
-                mayWrite = true;
+                mayWrite = ! RegularFile::isReadOnly (file);
+                if (! mayWrite)
+                    report (readOnlyMessage);
             }
             break;
 

@@ -9,8 +9,9 @@
 // instance; each instance reads the file once and every write replaces the whole file.
 //
 // The file holds the user's choices, so it is never overwritten unless it was read and
-// understood (or was not there): one that cannot be read, or is not a regular file, stays as
-// it is and the instance keeps its settings in memory.
+// understood (or was not there) and its owner may write it: one that cannot be read, is not a
+// regular file or is read-only stays as it is and the instance keeps its settings in memory.
+// A link is followed, also to a file not made yet.
 class SettingsFile
 {
 public:
@@ -20,6 +21,7 @@ public:
     // Why settings or user presets are not kept, for the message display.
     inline static const juce::String noHomeMessage { "No home folder: settings and user presets are off" };
     inline static const juce::String unreadableMessage { "The settings file cannot be read; it is left as it is" };
+    inline static const juce::String readOnlyMessage { "The settings file is read-only; it is left as it is" };
     inline static const juce::String notSavedMessage { "The settings could not be saved" };
     inline static const juce::String missingUserFolderMessage { "The user preset folder is missing; the default is used" };
 

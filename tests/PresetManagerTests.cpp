@@ -5,9 +5,12 @@
 #include "ProcessorWithFoldersTest.h"
 #include "processor/PresetFile.h"
 #include "processor/PresetManager.h"
+#include "support/HostileFiles.h"
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <fstream>
 #include <functional>
 #include <thread>
 
@@ -120,4 +123,59 @@ TEST_F (PresetManagerTest, WithoutCallbacksMessagesAreDroppedAndTheOperationsSti
 
     EXPECT_EQ (presets().presetURL(), juce::URL (userFolder().getChildFile ("Kept.xml")));
     EXPECT_EQ (parameterValues (*processor), saved);
+}
+
+TEST_F (PresetManagerTest, ASaveWritesEveryNameTheFolderAllowsFollowsLinksAndRespectsReadOnlyFiles)
+{
+    const auto name = [] (size_t bytes) { return juce::String (std::string (bytes, 'p')); };
+    const auto link = [] (const juce::File& at, const char* target)
+    { EXPECT_EQ (::symlink (target, at.getFullPathName().toRawUTF8()), 0) << at.getFullPathName(); };
+    const auto readOnly = [] (const juce::File& file)
+    {
+        writeFile (file, "<VELKARONV1SETTINGS/>");
+        EXPECT_EQ (::chmod (file.getFullPathName().toRawUTF8(), 0444), 0);
+    };
+
+    const struct
+    {
+        const char* description;
+        juce::String name;          // of the preset, without ".xml"
+        std::function<void (const juce::File&)> prepare; // given the preset's file
+        const char* writtenAt;      // below the user folder; none when the save must fail
+    } cases[] = {
+        { "the longest name the folder allows", name (NAME_MAX - 4), [] (const juce::File&) {}, "" },
+        { "the longest name, saved again", name (NAME_MAX - 4),
+          [] (const juce::File& file) { std::ofstream (file.getFullPathName().toStdString()) << "old"; }, "" },
+        { "a name one byte too long", name (NAME_MAX - 3), [] (const juce::File&) {}, nullptr },
+        { "a link to a preset not made yet", "Linked", [&link] (const juce::File& file) { link (file, "Real/Linked.xml"); },
+          "Real/Linked.xml" },
+        { "a link that loops", "Looped", [&link] (const juce::File& file) { link (file, "Looped.xml"); }, nullptr },
+        { "a read-only preset", "Kept", readOnly, nullptr },
+    };
+
+    for (const auto& testCase : cases)
+    {
+        userFolder().deleteRecursively();
+        ASSERT_TRUE (userFolder().getChildFile ("Real").createDirectory().wasOk());
+        const auto file = userFolder().getChildFile (testCase.name + ".xml");
+        testCase.prepare (file);
+        const auto before = HostileFiles::fingerprintOfTree (userFolder());
+        messages.clear();
+
+        presets().savePreset (juce::URL (userFolder().getChildFile (testCase.name)));
+
+        if (testCase.writtenAt == nullptr)
+        {
+            EXPECT_EQ (messages, juce::StringArray (PresetFile::notSavedMessage)) << testCase.description;
+            EXPECT_EQ (HostileFiles::fingerprintOfTree (userFolder()), before) << "all as it was: " << testCase.description;
+            continue;
+        }
+
+        EXPECT_TRUE (messages.isEmpty()) << testCase.description;
+        EXPECT_EQ (presets().presetURL(), juce::URL (file)) << testCase.description;
+        const auto written = juce::String (testCase.writtenAt).isEmpty() ? file : userFolder().getChildFile (testCase.writtenAt);
+        EXPECT_TRUE (written.loadFileAsString().startsWith ("<?xml")) << testCase.description;
+        EXPECT_EQ (file.isSymbolicLink(), written != file) << "a link stays a link: " << testCase.description;
+    }
+    ::chmod (userFolder().getChildFile ("Kept.xml").getFullPathName().toRawUTF8(), 0644);
 }

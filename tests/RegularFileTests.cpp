@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 
 #include <sys/stat.h>
@@ -143,4 +144,92 @@ TEST_F (RegularFileTest, AFailedReplacementLeavesWhatWasThereWhole)
     }
     EXPECT_EQ (contentsOf (file), "old contents");
     EXPECT_EQ (namesInFolder(), juce::StringArray ({ "file" })) << "no temporary file is left behind";
+}
+
+TEST_F (RegularFileTest, EveryNameTheFolderAllowsCanBeMadeAndReplaced)
+{
+    constexpr size_t longestName = NAME_MAX;
+    for (const auto length : { (size_t) 1, (size_t) 200, longestName })
+    {
+        const auto named = folder.getChildFile (juce::String (std::string (length, 'n')));
+
+        EXPECT_TRUE (RegularFile::replaceAtomically (named, "made", 4)) << length;
+        EXPECT_TRUE (RegularFile::replaceAtomically (named, "replaced", 8)) << length;
+
+        EXPECT_EQ (contentsOf (named), "replaced") << length;
+        EXPECT_EQ (namesInFolder(), juce::StringArray (named.getFileName())) << "nothing else is left, " << length;
+        named.deleteFile();
+    }
+}
+
+TEST_F (RegularFileTest, AFileItsOwnerMayNotWriteIsNeverReplaced)
+{
+    const auto link = folder.getChildFile ("link");
+    ASSERT_EQ (::symlink ("file", link.getFullPathName().toRawUTF8()), 0);
+
+    for (const auto mode : { 0444, 0044, 0 })
+    {
+        HostileFiles::makeFile (file, "kept");
+        ASSERT_EQ (::chmod (file.getFullPathName().toRawUTF8(), (mode_t) mode), 0);
+
+        for (const auto& place : { file, link })
+        {
+            EXPECT_TRUE (RegularFile::isReadOnly (place)) << std::oct << mode;
+            EXPECT_FALSE (RegularFile::replaceAtomically (place, "replaced", 8)) << std::oct << mode;
+        }
+
+        EXPECT_EQ (modeOf (file) & 07777, (mode_t) mode);
+        ASSERT_EQ (::chmod (file.getFullPathName().toRawUTF8(), 0600), 0);
+        EXPECT_EQ (contentsOf (file), "kept");
+    }
+
+    EXPECT_FALSE (RegularFile::isReadOnly (file));
+    EXPECT_FALSE (RegularFile::isReadOnly (folder.getChildFile ("missing")));
+    EXPECT_FALSE (RegularFile::isReadOnly (folder));
+    EXPECT_EQ (namesInFolder(), juce::StringArray ({ "file", "link" })) << "no temporary file is left behind";
+}
+
+TEST_F (RegularFileTest, ALinkToAFileNotMadeYetMakesItAndALoopOrAMissingFolderIsLeftAlone)
+{
+    const auto link = folder.getChildFile ("link");
+    const auto makeLink = [] (const juce::File& at, const juce::String& target)
+    { EXPECT_EQ (::symlink (target.toRawUTF8(), at.getFullPathName().toRawUTF8()), 0) << at.getFullPathName(); };
+
+    const struct
+    {
+        const char* description;
+        juce::String target;       // of the link
+        juce::String secondTarget; // of a second link, "second", when there is one
+        juce::File made;           // what the write makes; none when it must fail
+    } cases[] = {
+        { "a target beside the link", "target", {}, folder.getChildFile ("target") },
+        { "a target named from the root", folder.getChildFile ("absolute").getFullPathName(), {},
+          folder.getChildFile ("absolute") },
+        { "a target in a sub-folder", "sub/target", {}, folder.getChildFile ("sub/target") },
+        { "a chain of two links", "second", "end", folder.getChildFile ("end") },
+        { "a loop", "second", "link", {} },
+        { "a target in a missing folder", "missing/target", {}, {} },
+    };
+
+    ASSERT_TRUE (folder.getChildFile ("sub").createDirectory().wasOk());
+    for (const auto& testCase : cases)
+    {
+        makeLink (link, testCase.target);
+        if (testCase.secondTarget.isNotEmpty())
+            makeLink (folder.getChildFile ("second"), testCase.secondTarget);
+
+        const auto written = RegularFile::replaceAtomically (link, "through", 7);
+
+        EXPECT_EQ (written, testCase.made != juce::File()) << testCase.description;
+        EXPECT_TRUE (S_ISLNK (modeOf (link))) << "the link stays a link: " << testCase.description;
+        if (written)
+        {
+            EXPECT_EQ (contentsOf (testCase.made), "through") << testCase.description;
+        }
+        EXPECT_FALSE (folder.getChildFile ("missing").exists()) << testCase.description;
+
+        for (const auto& made : { link, folder.getChildFile ("second"), testCase.made })
+            made.deleteFile();
+    }
+    EXPECT_EQ (namesInFolder(), juce::StringArray ({ "sub" })) << "no temporary file is left behind";
 }

@@ -194,26 +194,74 @@ TEST_F (SettingsFileTest, AFileThatCannotBeReadIsNeverOverwrittenAndSaysSo)
     }
 }
 
-TEST_F (SettingsFileTest, AnUnreadableFileIsLeftAsItIsAndAReadableOneKeepsItsModeAndItsOtherKeys)
+TEST_F (SettingsFileTest, AFileItsOwnerMayNotReadOrWriteIsLeftAsItIsAndSaysSo)
 {
-    const juce::String text ("{\"PresetPathUser\": \"/mine\", \"Theme\": \"dark\"}");
+    const std::string text ("{\"PresetPathUser\": \"/mine\", \"Theme\": \"dark\"}");
 
-    if (HostileFiles::makeUnreadableFile (settingsFile(), text.toStdString()))
+    // Whoever runs as root reads every file: the owner's missing write permission still counts.
+    for (const mode_t mode : { 0444, 0400, 0 })
     {
-        SettingsFile settings;
-        settings.setProperty (key, "/chosen");
-        EXPECT_EQ (settings.problem(), SettingsFile::unreadableMessage);
+        HostileFiles::makeFile (settingsFile(), text);
+        ASSERT_EQ (::chmod (settingsFile().getFullPathName().toRawUTF8(), mode), 0);
+        const auto readable = ::access (settingsFile().getFullPathName().toRawUTF8(), R_OK) == 0;
+
+        {
+            SettingsFile settings;
+            EXPECT_EQ (settings.getProperty ("Theme"), readable ? "dark" : "") << std::oct << mode;
+            settings.setProperty (key, "/chosen");
+            EXPECT_EQ (settings.getProperty (key), "/chosen") << "kept for this run, " << std::oct << mode;
+            EXPECT_EQ (settings.problem(), readable ? SettingsFile::readOnlyMessage : SettingsFile::unreadableMessage)
+                << std::oct << mode;
+        }
+
+        EXPECT_EQ (modeOfSettings() & 07777, mode);
         ASSERT_EQ (::chmod (settingsFile().getFullPathName().toRawUTF8(), 0600), 0);
-        EXPECT_EQ (settingsText(), text);
+        EXPECT_EQ (settingsText(), juce::String (text)) << std::oct << mode;
     }
-    else
+}
+
+TEST_F (SettingsFileTest, ALinkIsFollowedToAFileNotMadeYetAndALoopOrAMissingFolderIsLeftAlone)
+{
+    const auto folder = settingsFile().getParentDirectory();
+    const auto chosen = folder.getChildFile ("kept").getFullPathName();
+    const auto link = [] (const juce::File& at, const char* target)
+    { EXPECT_EQ (::symlink (target, at.getFullPathName().toRawUTF8()), 0) << at.getFullPathName(); };
+
+    const struct
     {
-        // Whoever runs as root reads the file: then a write keeps its mode and what it holds.
-        SettingsFile().setProperty (key, "/chosen");
-        EXPECT_EQ (modeOfSettings() & 07777, 0u);
-        ASSERT_EQ (::chmod (settingsFile().getFullPathName().toRawUTF8(), 0600), 0);
-        EXPECT_EQ (SettingsFile().getProperty ("Theme"), "dark");
-        EXPECT_EQ (SettingsFile().getProperty (key), "/chosen");
+        const char* description;
+        const char* target;          // of settings.json
+        const char* loopBack;        // when set, "other.json" links here
+        const char* made;            // where the settings end up; none when nothing may be written
+        juce::String problem;
+    } cases[] = {
+        { "a link to a file not made yet", "real.json", nullptr, "real.json", {} },
+        { "a link to a file in a sub-folder", "kept/real.json", nullptr, "kept/real.json", {} },
+        { "a loop", "other.json", "settings.json", nullptr, SettingsFile::unreadableMessage },
+        { "a link into a missing folder", "missing/real.json", nullptr, nullptr, SettingsFile::notSavedMessage },
+    };
+
+    for (const auto& testCase : cases)
+    {
+        folder.deleteRecursively();
+        ASSERT_TRUE (folder.getChildFile ("kept").createDirectory().wasOk());
+        link (settingsFile(), testCase.target);
+        if (testCase.loopBack != nullptr)
+            link (folder.getChildFile ("other.json"), testCase.loopBack);
+
+        {
+            SettingsFile settings;
+            settings.setProperty (key, chosen);
+            EXPECT_EQ (settings.problem(), testCase.problem) << testCase.description;
+        }
+
+        EXPECT_TRUE (settingsFile().isSymbolicLink()) << "the link stays a link: " << testCase.description;
+        EXPECT_FALSE (folder.getChildFile ("missing").exists()) << testCase.description;
+        if (testCase.made != nullptr)
+        {
+            EXPECT_EQ (SettingsFile().getProperty (key), chosen) << testCase.description;
+            EXPECT_TRUE (folder.getChildFile (testCase.made).existsAsFile()) << testCase.description;
+        }
     }
 }
 
