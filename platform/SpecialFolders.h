@@ -3,7 +3,9 @@
 #include <JuceHeader.h>
 
 // The user folders the plug-in keeps its files in. On Windows these come from the shell's
-// special folders; here from the desktop conventions. An empty text means "not found".
+// special folders; here from the desktop conventions. An empty text means "not found", and so
+// does a folder whose name is not well-formed UTF-8: the framework's strings would garble it
+// into the name of another folder.
 struct SpecialFolders
 {
     // The user's documents folder (XDG user dirs, else ~/Documents).

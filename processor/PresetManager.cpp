@@ -1,6 +1,5 @@
 #include "processor/PresetManager.h"
 
-#include "platform/SpecialFolders.h"
 #include "processor/PluginConstants.h"
 #include "processor/PresetFile.h"
 #include "processor/SettingsFile.h"
@@ -54,9 +53,10 @@ void PresetManager::loadPreset (juce::URL source)
 
 void PresetManager::loadDefaultPreset()
 {
-    presetIndex = 6;
-    defaultPresetURL = juce::URL (juce::File (SpecialFolders::documents()
-                                              + "/Dravolt/Plugin Presets/Velkaron/Presets/Factory/Tube/Tube Warmth_1.xml"));
+    presetIndex = defaultPresetIndex;
+    defaultPresetURL = PluginConstants::factoryPresetFolder.isEmpty()
+                           ? juce::URL()
+                           : juce::URL (juce::File (PluginConstants::factoryPresetFolder).getChildFile (defaultPresetPath));
     const juce::URL url (defaultPresetURL.getLocalFile());
     loadPreset (url);
     setPresetURL (url);

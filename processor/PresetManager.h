@@ -14,6 +14,12 @@ class PresetManager
 public:
     explicit PresetManager (juce::AudioProcessor& processorWithParameters);
 
+    // The default preset, below the factory folder. Until an editor lists the presets and
+    // stores the default's real place in its menu, the preset index is the one hosts have always
+    // kept for it.
+    inline static const char* const defaultPresetPath = "Tube/Tube Warmth_1.xml";
+    static constexpr int defaultPresetIndex = 6;
+
     // Preset operations, on the message thread.
     void savePreset (juce::URL target);
     void loadPreset (juce::URL source);
@@ -23,7 +29,7 @@ public:
     // Preset reference. The message thread and the host's state calls (on threads of the
     // host's choosing, never the audio thread) share it, so the URL is only copied in and out
     // under a lock. The default preset is set once, by the processor's constructor.
-    std::atomic<int> presetIndex { 3 };
+    std::atomic<int> presetIndex { defaultPresetIndex };
     juce::URL presetURL() const;
     void setPresetURL (const juce::URL& url);
     juce::URL defaultPresetURL;

@@ -1,16 +1,23 @@
 // Without a usable home folder there is no place for settings or user presets. These run in
-// CTest's entry NoHomeFolder, in a process without HOME; in the other entries they are skipped.
+// CTest's entries NoHomeFolder, in a process without HOME, and NonUtf8HomeFolder, whose home
+// folder's name is no text; in the other entries they are skipped.
 
+#include "editor/PresetBrowser.h"
 #include "editor/VelkaronAudioProcessorEditor.h"
 #include "processor/PluginConstants.h"
 #include "processor/PresetFile.h"
 #include "processor/SettingsFile.h"
 #include "processor/VelkaronAudioProcessor.h"
+#include "processor/Utf8Text.h"
 #include "support/ChangeRecorder.h"
+#include "support/ControlLookup.h"
+#include "support/HostileFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
+#include <string>
 #include <memory>
 
 namespace
@@ -33,13 +40,30 @@ juce::StringArray rootEntries()
     return names;
 }
 
+bool isUsableText (const char* variable)
+{
+    const char* value = std::getenv (variable);
+    return value != nullptr && Utf8Text::isValid (value, std::strlen (value));
+}
+
+// The folder around the home folder, whatever its name, with everything below it.
+std::string aroundHome()
+{
+    const char* home = std::getenv ("HOME");
+    if (home == nullptr)
+        return {};
+
+    const std::string path (home);
+    return HostileFiles::fingerprintOfTreeAt (path.substr (0, path.rfind ('/')));
+}
+
 class NoHomeFolder : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        if (std::getenv ("HOME") != nullptr || std::getenv ("XDG_DATA_HOME") != nullptr)
-            GTEST_SKIP() << "runs in CTest's entry NoHomeFolder, without HOME";
+        if (isUsableText ("HOME") || std::getenv ("XDG_DATA_HOME") != nullptr)
+            GTEST_SKIP() << "runs in CTest's entries NoHomeFolder and NonUtf8HomeFolder";
     }
 };
 } // namespace
@@ -56,6 +80,7 @@ TEST_F (NoHomeFolder, ThereAreNoFoldersForSettingsOrPresets)
 TEST_F (NoHomeFolder, ThePlugInRunsSaysWhyAndWritesNothing)
 {
     const auto before = rootEntries();
+    const auto homeBefore = aroundHome();
     const auto elsewhere = juce::File::getSpecialLocation (juce::File::tempDirectory)
                                .getNonexistentChildFile ("velkaron-no-home", "");
     {
@@ -78,4 +103,22 @@ TEST_F (NoHomeFolder, ThePlugInRunsSaysWhyAndWritesNothing)
 
     EXPECT_FALSE (elsewhere.exists());
     EXPECT_EQ (rootEntries(), before);
+    EXPECT_EQ (aroundHome(), homeBefore);
+}
+
+TEST_F (NoHomeFolder, TheHostIsToldOfNoPresetAndTheMenuListsNone)
+{
+    VelkaronAudioProcessor processor;
+    const std::unique_ptr<juce::AudioProcessorEditor> opened (processor.createEditorIfNeeded());
+    deliverPendingMessages();
+
+    juce::MemoryBlock state;
+    processor.getStateInformation (state);
+    const auto stored = juce::AudioProcessor::getXmlFromBinary (state.getData(), (int) state.getSize());
+    ASSERT_NE (stored, nullptr);
+    EXPECT_EQ (stored->getStringAttribute ("presetURL", "missing"), "");
+
+    const auto& box = *ControlLookup::get<PresetBrowser> (*opened, "presetBrowser").presetComboBox;
+    for (int index = 0; index < box.getNumItems(); ++index)
+        EXPECT_LT (box.getItemId (index), PresetBrowser::firstPresetId) << box.getItemText (index);
 }

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <optional>
 #include <string>
+
+#include <sys/stat.h>
 
 namespace
 {
@@ -113,6 +116,45 @@ TEST (SpecialFolders, NoUsableHomeMeansNoFolders)
     ScopedEnvironment rootDataHome ("XDG_DATA_HOME", "/");
     ScopedEnvironment noHome ("HOME", nullptr);
     EXPECT_EQ (SpecialFolders::localApplicationData(), "");
+}
+
+// A path is bytes; one that is not UTF-8 would reach the framework's strings garbled, naming
+// some other folder. Such a folder is not used at all.
+TEST (SpecialFolders, FoldersWhoseNamesAreNotUtf8AreNotUsed)
+{
+    // Made and named as bytes: the framework's strings cannot hold the Latin-1 names.
+    const auto scratch = juce::File::getSpecialLocation (juce::File::tempDirectory).getNonexistentChildFile ("velkaron-homes", "");
+    const auto scratchPath = scratch.getFullPathName().toStdString();
+    const auto latin1Home = scratchPath + "/M\xfcller", utf8Home = scratchPath + "/M\xc3\xbcller";
+    const auto utf8Documents = utf8Home + "/Dokumente f\xc3\xbcr Musik", latin1Documents = utf8Home + "/Dokumente f\xfcr Musik";
+    for (const auto& folder : { scratchPath, latin1Home, utf8Home, utf8Home + "/.config", utf8Documents, latin1Documents })
+        ASSERT_EQ (::mkdir (folder.c_str(), 0700), 0) << folder;
+
+    const auto documentsNamedIn = [&utf8Home] (const std::string& folder)
+    { std::ofstream (utf8Home + "/.config/user-dirs.dirs") << "XDG_DOCUMENTS_DIR=\"" << folder << "\"\n"; };
+
+    {
+        ScopedEnvironment dataHome ("XDG_DATA_HOME", nullptr);
+        ScopedEnvironment home ("HOME", latin1Home.c_str());
+        EXPECT_EQ (SpecialFolders::documents(), "");
+        EXPECT_EQ (SpecialFolders::localApplicationData(), "");
+    }
+    {
+        ScopedEnvironment dataHome ("XDG_DATA_HOME", (latin1Home + "/data").c_str());
+        ScopedEnvironment home ("HOME", utf8Home.c_str());
+        EXPECT_EQ (SpecialFolders::localApplicationData(), "") << "not the home's folder either";
+    }
+    {
+        ScopedEnvironment dataHome ("XDG_DATA_HOME", nullptr);
+        ScopedEnvironment home ("HOME", utf8Home.c_str());
+        EXPECT_EQ (SpecialFolders::localApplicationData(), juce::String::fromUTF8 ((utf8Home + "/.local/share").c_str()));
+
+        documentsNamedIn (utf8Documents);
+        EXPECT_EQ (SpecialFolders::documents(), juce::String::fromUTF8 (utf8Documents.c_str()));
+        documentsNamedIn (latin1Documents);
+        EXPECT_EQ (SpecialFolders::documents(), "");
+    }
+    scratch.deleteRecursively();
 }
 
 TEST (PluginConstants, Texts)

@@ -10,6 +10,8 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -74,10 +76,10 @@ inline bool makeUnreadableFile (const juce::File& file, const std::string& bytes
 }
 
 // What lies at a path, for telling whether anything changed: nothing, or its type and mode, its
-// size, and the bytes of a small file or the target of a link (not followed).
-inline std::string fingerprint (const juce::File& file)
+// size, and the bytes of a small file or the target of a link (not followed). Paths are bytes,
+// so that folders whose names are no text can be looked at too.
+inline std::string fingerprintAt (const std::string& path)
 {
-    const auto path = file.getFullPathName().toStdString();
     struct stat info {};
     if (::lstat (path.c_str(), &info) != 0)
         return "nothing";
@@ -89,19 +91,25 @@ inline std::string fingerprint (const juce::File& file)
         const auto length = ::readlink (path.c_str(), target, sizeof (target));
         contents.assign (target, length > 0 ? (size_t) length : 0);
     }
-    else if (juce::MemoryBlock bytes; S_ISREG (info.st_mode) && info.st_size < (1 << 20) && file.loadFileAsData (bytes))
+    else if (S_ISREG (info.st_mode) && info.st_size < (1 << 20))
     {
-        contents = bytes.toString().toStdString();
+        std::ifstream file (path, std::ios::binary);
+        contents.assign (std::istreambuf_iterator<char> (file), std::istreambuf_iterator<char>());
     }
     return std::to_string (info.st_mode) + ":" + std::to_string (info.st_size) + ":" + contents;
 }
 
-// The fingerprint of a folder and of everything below it, by name, links not followed.
-inline std::string fingerprintOfTree (const juce::File& folder)
+inline std::string fingerprint (const juce::File& file)
 {
-    auto result = fingerprint (folder);
+    return fingerprintAt (file.getFullPathName().toStdString());
+}
+
+// The fingerprint of a folder and of everything below it, by name, links not followed.
+inline std::string fingerprintOfTreeAt (const std::string& folder)
+{
+    auto result = fingerprintAt (folder);
     std::vector<std::string> names;
-    if (auto* listing = ::opendir (folder.getFullPathName().toRawUTF8()))
+    if (auto* listing = ::opendir (folder.c_str()))
     {
         while (const auto* entry = ::readdir (listing))
             if (std::string name (entry->d_name); name != "." && name != "..")
@@ -112,11 +120,17 @@ inline std::string fingerprintOfTree (const juce::File& folder)
 
     for (const auto& name : names)
     {
-        const auto child = folder.getChildFile (juce::String::fromUTF8 (name.c_str()));
-        result += "\n" + name + " " + (child.isSymbolicLink() || ! child.isDirectory() ? fingerprint (child)
-                                                                                       : fingerprintOfTree (child));
+        const auto child = folder + "/" + name;
+        struct stat info {};
+        const auto isFolder = ::lstat (child.c_str(), &info) == 0 && S_ISDIR (info.st_mode);
+        result += "\n" + name + " " + (isFolder ? fingerprintOfTreeAt (child) : fingerprintAt (child));
     }
     return result;
+}
+
+inline std::string fingerprintOfTree (const juce::File& folder)
+{
+    return fingerprintOfTreeAt (folder.getFullPathName().toStdString());
 }
 
 inline std::string repeated (const std::string& text, int times)

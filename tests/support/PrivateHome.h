@@ -5,8 +5,9 @@
 #include <iostream>
 #include <string>
 
-// CTest gives every test process a private home folder (or none at all). Run any other way, the
-// plug-in's folders would be the user's own, so the tests refuse to start; listing them is harmless.
+// CTest gives every test process a private home folder, a folder inside it, or none at all. Run
+// any other way, the plug-in's folders would be the user's own, so the tests refuse to start;
+// listing them is harmless.
 inline bool mayRunTests (int argc, char** argv)
 {
     for (int index = 1; index < argc; ++index)
@@ -21,6 +22,8 @@ inline bool mayRunTests (int argc, char** argv)
     const std::string homeFolder (home);
     if (homeFolder.size() >= privateEnding.size()
         && homeFolder.compare (homeFolder.size() - privateEnding.size(), privateEnding.size(), privateEnding) == 0)
+        return true;
+    if (homeFolder.find (privateEnding + "/") != std::string::npos)
         return true;
 
     std::cerr << "HOME is " << homeFolder << ", not the tests' private folder: run the tests through ctest.\n";
