@@ -1,13 +1,8 @@
 #include "editor/PresetBrowser.h"
 
-#include "platform/FolderListing.h"
-#include "platform/RegularFile.h"
-#include "processor/PluginStateXml.h"
-#include "processor/PresetFile.h"
-
 #include "editor/EmbeddedResources.h"
-#include "processor/PluginConstants.h"
-#include "processor/SettingsFile.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -17,7 +12,7 @@ juce::String presetNameOf (const juce::URL& url)
 }
 } // namespace
 
-PresetBrowser::PresetBrowser (juce::URL currentPreset)
+PresetBrowser::PresetBrowser (PresetLibrary& presetLibrary, juce::URL currentPreset) : library (presetLibrary)
 {
     setLookAndFeel (&lookAndFeel);
 
@@ -63,78 +58,61 @@ void PresetBrowser::rebuildMenu()
     notificationController.mouseClicked = false;
 
     presetComboBox->clear (juce::dontSendNotification);
-    presetNames.clear();
-    presetURLs.clear();
+    presetsInMenu.clear();
 
     presetComboBox->addSectionHeading ("Actions");
     presetComboBox->addItem ("Save Preset As", savePresetAsId);
     presetComboBox->addItem ("Init", initId);
     presetComboBox->addSeparator();
 
-    presetCount = 0;
-    nextItemId = firstPresetId;
-    scanPresetFolder (juce::File (PluginConstants::factoryPresetFolder), "Factory");
-    scanPresetFolder (SettingsFile().userPresetFolder(), "User");
-    nextItemId -= 1;
-
-    currentPresetId = findCurrentPresetId();
-    selectedId = currentPresetId;
-    presetComboBox->setSelectedId (currentPresetId, juce::sendNotificationAsync);
-
-    enableArrows (presetCount > 0);
-}
-
-void PresetBrowser::scanPresetFolder (const juce::File& folder, const juce::String& heading)
-{
-    if (heading.isNotEmpty())
-        presetComboBox->addSectionHeading (heading);
-
-    auto& rootMenu = *presetComboBox->getRootMenu();
-
-    for (const auto& subFolder : FolderListing::children (folder, juce::File::findDirectories, "*"))
+    const auto listing = library.list();
     {
-        juce::PopupMenu subMenu;
-        offerPresets (subFolder, subMenu);
-        rootMenu.addSubMenu (subFolder.getFileName(), subMenu, true);
+        const juce::MessageManagerLock menuLock;
+        addTree ("Factory", listing.factory);
+        addTree ("User", listing.user);
     }
 
-    offerPresets (folder, rootMenu);
+    selectedId = findCurrentPresetId();
+    presetComboBox->setSelectedId (selectedId, juce::sendNotificationAsync);
+
+    enableArrows (! presetsInMenu.empty());
 }
 
-void PresetBrowser::offerPresets (const juce::File& folder, juce::PopupMenu& menu)
+void PresetBrowser::addTree (const juce::String& heading, const PresetLibrary::Tree& tree)
 {
-    for (const auto& file : FolderListing::children (folder, juce::File::findFiles, "*.xml"))
-        offerPreset (file, menu);
+    presetComboBox->addSectionHeading (heading);
+    auto& rootMenu = *presetComboBox->getRootMenu();
+
+    for (const auto& subFolder : tree.subFolders)
+    {
+        juce::PopupMenu subMenu;
+        addPresets (subFolder.presets, subMenu);
+        rootMenu.addSubMenu (subFolder.name, std::move (subMenu), true);
+    }
+
+    addPresets (tree.presets, rootMenu);
 }
 
-void PresetBrowser::offerPreset (const juce::File& file, juce::PopupMenu& menu)
+void PresetBrowser::addPresets (const std::vector<PresetLibrary::Preset>& presets, juce::PopupMenu& menu)
 {
-    // Any XML counts as a preset here; loading it checks what it holds. The user's folder may
-    // hold anything, so it is read as a load reads it.
-    if (file.isHidden())
-        return;
-
-    const auto contents = RegularFile::read (file, PresetFile::maximumFileSize);
-    if (contents.status != RegularFile::Status::read || PluginStateXml::parseFileData (contents.data) == nullptr)
-        return;
-
-    const juce::MessageManagerLock menuLock;
-    const auto name = file.getFileNameWithoutExtension();
-    presetNames.add (name);
-    menu.addItem (nextItemId, name, true, false);
-    presetURLs.add (juce::URL (file).toString (false));
-    ++presetCount;
-    ++nextItemId;
+    for (const auto& preset : presets)
+    {
+        menu.addItem (firstPresetId + (int) presetsInMenu.size(), preset.name, true, false);
+        presetsInMenu.push_back (preset);
+    }
 }
 
 int PresetBrowser::findCurrentPresetId() const
 {
-    auto index = presetURLs.indexOf (currentPresetURL.toString (false));
+    const auto currentFile = currentPresetURL.isLocalFile() ? currentPresetURL.getLocalFile() : juce::File();
+    const auto byFile = [&currentFile] (const PresetLibrary::Preset& preset) { return preset.file == currentFile; };
+    const auto byName = [this] (const PresetLibrary::Preset& preset) { return preset.name == currentPresetName; };
 
-    if (index < 0 && currentPresetName.isNotEmpty())
-        index = presetNames.indexOf (currentPresetName);
+    auto found = std::find_if (presetsInMenu.begin(), presetsInMenu.end(), byFile);
+    if (found == presetsInMenu.end() && currentPresetName.isNotEmpty())
+        found = std::find_if (presetsInMenu.begin(), presetsInMenu.end(), byName);
 
-    return index < 0 ? 0 : index + firstPresetId;
+    return found == presetsInMenu.end() ? 0 : firstPresetId + (int) (found - presetsInMenu.begin());
 }
 
 void PresetBrowser::enableArrows (bool shouldBeEnabled)
@@ -156,7 +134,7 @@ void PresetBrowser::resized()
 
 void PresetBrowser::buttonClicked (juce::Button* button)
 {
-    if (presetCount <= 0)
+    if (presetsInMenu.empty())
         return;
 
     // Past either end, and from an action item or no selection, the arrows land on a
@@ -164,12 +142,17 @@ void PresetBrowser::buttonClicked (juce::Button* button)
     if (button == nextButton.get())
         stepTo (isPresetId (selectedId + 1) ? selectedId + 1 : firstPresetId);
     else if (button == prevButton.get())
-        stepTo (isPresetId (selectedId - 1) ? selectedId - 1 : nextItemId);
+        stepTo (isPresetId (selectedId - 1) ? selectedId - 1 : lastPresetId());
+}
+
+int PresetBrowser::lastPresetId() const
+{
+    return firstPresetId + (int) presetsInMenu.size() - 1;
 }
 
 bool PresetBrowser::isPresetId (int id) const
 {
-    return id >= firstPresetId && id <= nextItemId;
+    return id >= firstPresetId && id <= lastPresetId();
 }
 
 void PresetBrowser::stepTo (int id)
@@ -196,7 +179,7 @@ void PresetBrowser::recordMenuChoice()
 {
     selectedId = presetComboBox->getSelectedId();
 
-    if (selectedId >= firstPresetId)
+    if (isPresetId (selectedId))
     {
         recordPresetChoice();
     }
@@ -216,9 +199,9 @@ void PresetBrowser::recordMenuChoice()
 
 void PresetBrowser::recordPresetChoice()
 {
-    selectedIndex = selectedId - firstPresetId;
-    currentPresetName = presetNames[selectedIndex];
-    selectedPresetURL = presetURLs[selectedIndex];
-    currentPresetURL = juce::URL (selectedPresetURL);
+    const auto& preset = presetsInMenu[(size_t) (selectedId - firstPresetId)];
+    currentPresetName = preset.name;
+    currentPresetURL = juce::URL (preset.file);
+    selectedPresetURL = currentPresetURL.toString (false);
     action = loadChosenPreset;
 }

@@ -3,15 +3,18 @@
 #include "editor/EmbeddedResources.h"
 #include "editor/NotificationController.h"
 #include "editor/PresetBrowserLookAndFeel.h"
+#include "processor/PresetLibrary.h"
 
 #include <JuceHeader.h>
 
 #include <memory>
+#include <vector>
 
 // The preset field of the editor's bottom row: a combo box whose menu holds the actions
 // "Save Preset As" and "Init" and every factory and user preset, grouped by sub-folder,
-// with two arrows that step through the presets. It loads and saves nothing itself: it
-// records the choice and broadcasts a change; the editor carries it out.
+// with two arrows that step through the presets. It reads, loads and saves nothing itself:
+// it lists what the library finds, records the choice and broadcasts a change; the editor
+// carries it out.
 class PresetBrowser : public juce::Component,
                       public juce::Button::Listener,
                       public juce::ChangeBroadcaster,
@@ -32,7 +35,7 @@ public:
     static constexpr int initId = 2;
     static constexpr int firstPresetId = 3;
 
-    explicit PresetBrowser (juce::URL currentPreset);
+    PresetBrowser (PresetLibrary& library, juce::URL currentPreset);
     ~PresetBrowser() override;
 
     // Lists both preset trees again and selects the current preset: by its file, else by
@@ -46,15 +49,17 @@ public:
 private:
     std::unique_ptr<juce::DrawableButton> makeArrowButton (const juce::String& name, EmbeddedResources::Resource icon,
                                                            std::unique_ptr<juce::Drawable>& image);
-    void scanPresetFolder (const juce::File& folder, const juce::String& heading);
-    void offerPresets (const juce::File& folder, juce::PopupMenu& menu);
-    void offerPreset (const juce::File& file, juce::PopupMenu& menu);
+    void addTree (const juce::String& heading, const PresetLibrary::Tree& tree);
+    void addPresets (const std::vector<PresetLibrary::Preset>& presets, juce::PopupMenu& menu);
     int findCurrentPresetId() const;
     void enableArrows (bool shouldBeEnabled);
+    int lastPresetId() const;
     bool isPresetId (int id) const;
     void stepTo (int id);
     void recordMenuChoice();
     void recordPresetChoice();
+
+    PresetLibrary& library;
 
     // Before the children, so it outlives them.
     PresetBrowserLookAndFeel lookAndFeel;
@@ -74,15 +79,10 @@ public:
     std::unique_ptr<juce::ComboBox> presetComboBox;
 
 private:
-    juce::StringArray presetNames; // element i belongs to item id i + firstPresetId
-    juce::StringArray presetURLs;
-    int presetCount = 0;
-    int nextItemId = firstPresetId; // after a build, the last id handed out
+    std::vector<PresetLibrary::Preset> presetsInMenu; // element i has item id i + firstPresetId
     juce::String currentPresetName;
-    int selectedIndex = 0;
     std::unique_ptr<juce::DrawableButton> nextButton;
     std::unique_ptr<juce::DrawableButton> prevButton;
-    int currentPresetId = 0;
     std::unique_ptr<juce::Drawable> prevImage;
     std::unique_ptr<juce::Drawable> nextImage;
 

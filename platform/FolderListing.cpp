@@ -2,8 +2,11 @@
 
 #include "processor/Utf8Text.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
+#include <string>
+#include <tuple>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -19,17 +22,37 @@ bool isWanted (const struct stat& info, int whatToFind)
 
     return S_ISREG (info.st_mode) && (whatToFind & juce::File::findFiles) != 0;
 }
+
+std::int64_t nanoseconds (const struct timespec& time)
+{
+    return (std::int64_t) time.tv_sec * 1000000000 + time.tv_nsec;
+}
+
+FolderListing::Version versionOf (const struct stat& info)
+{
+    return { (std::int64_t) info.st_dev, (std::int64_t) info.st_ino, (std::int64_t) info.st_size,
+             nanoseconds (info.st_mtim), nanoseconds (info.st_ctim) };
+}
+
+struct Listed
+{
+    FolderListing::Entry entry;
+    std::string sortKey; // the name in capitals, as UTF-8: its bytes sort as its characters do
+    std::string rawName;
+};
 } // namespace
 
-juce::Array<juce::File> FolderListing::children (const juce::File& folder, int whatToFind, const juce::String& pattern)
+std::vector<FolderListing::Entry> FolderListing::children (const juce::File& folder, int whatToFind,
+                                                          const juce::String& pattern)
 {
-    juce::Array<juce::File> files;
-    if (folder.getFullPathName().isEmpty())
-        return files;
+    std::vector<Listed> listed;
+    const auto folderPath = folder.getFullPathName();
+    if (folderPath.isEmpty())
+        return {};
 
-    const std::unique_ptr<DIR, int (*) (DIR*)> listing (::opendir (folder.getFullPathName().toRawUTF8()), ::closedir);
+    const std::unique_ptr<DIR, int (*) (DIR*)> listing (::opendir (folderPath.toRawUTF8()), ::closedir);
     if (listing == nullptr)
-        return files;
+        return {};
 
     while (const auto* entry = ::readdir (listing.get()))
     {
@@ -38,24 +61,26 @@ juce::Array<juce::File> FolderListing::children (const juce::File& folder, int w
             continue;
 
         // Matched as the framework's listing matches on this system: ignoring letter case.
+        if (::fnmatch (pattern.toRawUTF8(), rawName, FNM_CASEFOLD) != 0)
+            continue;
         const auto name = Utf8Text::decode (rawName, std::strlen (rawName));
-        if (! name.has_value() || ::fnmatch (pattern.toRawUTF8(), rawName, FNM_CASEFOLD) != 0)
+        if (! name.has_value())
             continue;
 
         // The type from the name alone, following links: nothing is opened here.
         struct stat info;
         if (::fstatat (::dirfd (listing.get()), rawName, &info, 0) == 0 && isWanted (info, whatToFind))
-            files.add (folder.getChildFile (*name));
+            listed.push_back ({ { folder.getChildFile (*name), *name, versionOf (info) },
+                                name->toUpperCase().toStdString(), rawName });
     }
 
-    struct ByNameIgnoringCase
-    {
-        static int compareElements (const juce::File& first, const juce::File& second)
-        {
-            return first.getFileName().toUpperCase().compare (second.getFileName().toUpperCase());
-        }
-    };
-    ByNameIgnoringCase comparator;
-    files.sort (comparator, true);
-    return files;
+    // Names that differ only in letter case keep an order of their own.
+    std::sort (listed.begin(), listed.end(), [] (const Listed& a, const Listed& b)
+               { return std::tie (a.sortKey, a.rawName) < std::tie (b.sortKey, b.rawName); });
+
+    std::vector<Entry> entries;
+    entries.reserve (listed.size());
+    for (auto& item : listed)
+        entries.push_back (std::move (item.entry));
+    return entries;
 }

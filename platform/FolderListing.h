@@ -2,6 +2,10 @@
 
 #include <JuceHeader.h>
 
+#include <cstdint>
+#include <tuple>
+#include <vector>
+
 // The children of a folder in the order Windows' file system lists them: by name, ignoring
 // letter case. Linux file systems list in no useful order, and menus built from folders
 // must read the same on every system.
@@ -11,7 +15,28 @@
 // strings must not see broken ones.
 struct FolderListing
 {
+    // What changes whenever a file's contents may have changed: its device and inode (a file put
+    // in its place), its size and its modification and change times, in nanoseconds since 1970.
+    struct Version
+    {
+        std::int64_t device = 0, inode = 0, size = 0, modified = 0, changed = 0;
+
+        bool operator== (const Version& other) const
+        {
+            return std::tie (device, inode, size, modified, changed)
+                   == std::tie (other.device, other.inode, other.size, other.modified, other.changed);
+        }
+        bool operator!= (const Version& other) const { return ! operator== (other); }
+    };
+
+    struct Entry
+    {
+        juce::File file;
+        juce::String name;
+        Version version;
+    };
+
     // whatToFind: juce::File::findDirectories, findFiles or both; pattern: a wildcard such as
     // "*.xml", matched as the framework's own listing matches it here (letter case ignored).
-    static juce::Array<juce::File> children (const juce::File& folder, int whatToFind, const juce::String& pattern);
+    static std::vector<Entry> children (const juce::File& folder, int whatToFind, const juce::String& pattern);
 };

@@ -30,6 +30,21 @@ bool PresetFile::write (const juce::AudioProcessor& processor, const juce::File&
     return RegularFile::replaceAtomically (file, text.getData(), text.getDataSize());
 }
 
+PresetFile::Contents PresetFile::read (const juce::File& file)
+{
+    // Anything but a regular file of a sensible size is taken for no file at all: opening a
+    // FIFO would wait for a writer, and a device may never end.
+    const auto contents = RegularFile::read (file, maximumFileSize);
+    if (contents.status == RegularFile::Status::unreadable)
+        return { LoadResult::unreadable, {} };
+    if (contents.status != RegularFile::Status::read)
+        return { LoadResult::notAPresetFile, {} };
+
+    auto element = PluginStateXml::parseFileData (contents.data);
+    const auto result = element != nullptr ? LoadResult::parsed : LoadResult::unreadable;
+    return { result, std::move (element) };
+}
+
 PresetFile::LoadResult PresetFile::load (juce::AudioProcessor& processor, const juce::URL& source)
 {
     if (source.toString (false).isEmpty())
@@ -38,22 +53,11 @@ PresetFile::LoadResult PresetFile::load (juce::AudioProcessor& processor, const 
     if (! source.isLocalFile())
         return LoadResult::notAPresetFile;
 
-    // Anything but a regular file of a sensible size is taken for no file at all: opening a
-    // FIFO would wait for a writer, and a device may never end.
-    const auto contents = RegularFile::read (source.getLocalFile(), maximumFileSize);
-    if (contents.status == RegularFile::Status::unreadable)
-        return LoadResult::unreadable;
-    if (contents.status != RegularFile::Status::read)
-        return LoadResult::notAPresetFile;
-
-    const auto element = PluginStateXml::parseFileData (contents.data);
-    if (element == nullptr)
-        return LoadResult::unreadable;
-
-    if (PluginStateXml::hasPluginTag (*element))
+    const auto contents = read (source.getLocalFile());
+    if (contents.element != nullptr && PluginStateXml::hasPluginTag (*contents.element))
     {
         PluginStateXml::resetParameters (processor);
-        PluginStateXml::applyParameterValues (*element, processor);
+        PluginStateXml::applyParameterValues (*contents.element, processor);
     }
-    return LoadResult::parsed;
+    return contents.result;
 }

@@ -3,6 +3,7 @@
 #include <JuceHeader.h>
 
 #include <cstddef>
+#include <memory>
 
 // Preset files: the parameters' normalised values as an XML file, written in a fixed text
 // format (CR LF line ends, attributes wrapped at 60 characters).
@@ -35,6 +36,16 @@ public:
         unreadable,     // a file that cannot be read, or no XML
         parsed          // XML; the parameters changed when its tag was ours
     };
+
+    struct Contents
+    {
+        LoadResult result;
+        std::unique_ptr<juce::XmlElement> element; // only when parsed
+    };
+
+    // What a preset file holds, read as every preset is read: only a regular file of a preset's
+    // size, in well-formed text, as plain XML. The tag is not looked at.
+    static Contents read (const juce::File& file);
 
     // Resets every parameter to its default and sets each from the file, when the file is ours.
     static LoadResult load (juce::AudioProcessor& processor, const juce::URL& source);

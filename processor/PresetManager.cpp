@@ -54,12 +54,9 @@ void PresetManager::loadPreset (juce::URL source)
 void PresetManager::loadDefaultPreset()
 {
     presetIndex = defaultPresetIndex;
-    defaultPresetURL = PluginConstants::factoryPresetFolder.isEmpty()
-                           ? juce::URL()
-                           : juce::URL (juce::File (PluginConstants::factoryPresetFolder).getChildFile (defaultPresetPath));
-    const juce::URL url (defaultPresetURL.getLocalFile());
-    loadPreset (url);
-    setPresetURL (url);
+    defaultPresetURL = juce::URL (PresetLibrary::defaultPreset());
+    loadPreset (defaultPresetURL);
+    setPresetURL (defaultPresetURL);
 }
 
 void PresetManager::initialiseParameters()

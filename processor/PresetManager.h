@@ -1,5 +1,7 @@
 #pragma once
 
+#include "processor/PresetLibrary.h"
+
 #include <JuceHeader.h>
 
 #include <atomic>
@@ -14,10 +16,8 @@ class PresetManager
 public:
     explicit PresetManager (juce::AudioProcessor& processorWithParameters);
 
-    // The default preset, below the factory folder. Until an editor lists the presets and
-    // stores the default's real place in its menu, the preset index is the one hosts have always
-    // kept for it.
-    inline static const char* const defaultPresetPath = "Tube/Tube Warmth_1.xml";
+    // Until an editor lists the presets and stores the default preset's place in its menu, the
+    // preset index is the one hosts have always kept for it.
     static constexpr int defaultPresetIndex = 6;
 
     // Preset operations, on the message thread.
@@ -33,6 +33,10 @@ public:
     juce::URL presetURL() const;
     void setPresetURL (const juce::URL& url);
     juce::URL defaultPresetURL;
+
+    // The presets of both trees, for the menu; it lives as long as the instance, so that the
+    // window lists them again without reading every file again.
+    PresetLibrary library;
 
     // Set by the open editor and cleared before it goes; called on the message thread only,
     // so a preset operation on any other thread tells nobody. Without them a message is dropped.

@@ -148,7 +148,7 @@ protected:
     {
         window.reset();
         recorder.reset();
-        browser = std::make_unique<PresetBrowser> (currentPreset);
+        browser = std::make_unique<PresetBrowser> (library, currentPreset);
         browser->setSize (158, 30);
         window = std::make_unique<HeadlessWindow> (*browser);
         recorder = std::make_unique<ChangeRecorder<Choice>> (
@@ -200,6 +200,7 @@ protected:
     const juce::File otherFolder { juce::File::getSpecialLocation (juce::File::tempDirectory)
                                        .getNonexistentChildFile ("velkaron-preset-browser", "") };
 
+    PresetLibrary library;
     std::unique_ptr<PresetBrowser> browser;
     std::unique_ptr<HeadlessWindow> window;
     std::unique_ptr<ChangeRecorder<Choice>> recorder;

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "platform/FolderListing.h"
+
+#include <JuceHeader.h>
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+// Where the presets are and which files are presets: the factory tree and the user's, each
+// folder's sub-folders and the preset files in them and directly in it, in the order a menu
+// shows them. A preset is known by its file; its place in a menu follows from the listing.
+//
+// What a listing learned of every file is kept, so a file that has not changed since is not
+// read again: a library of thousands of presets is read once, and a file that was changed,
+// added or removed shows at the next listing. All on the message thread.
+class PresetLibrary
+{
+public:
+    struct Preset
+    {
+        juce::String name; // the file's name without its extension
+        juce::File file;
+    };
+
+    struct SubFolder
+    {
+        juce::String name;
+        std::vector<Preset> presets;
+    };
+
+    struct Tree
+    {
+        std::vector<SubFolder> subFolders;
+        std::vector<Preset> presets; // directly in the tree's folder
+    };
+
+    struct Listing
+    {
+        Tree factory;
+        Tree user;
+    };
+
+    // Both trees as they are now: the factory folder and the user-preset folder that the
+    // settings name (the default while that one is missing). Deeper folders are not looked at.
+    Listing list();
+
+    // The factory preset a new instance starts with; none without a factory folder.
+    static juce::File defaultPreset();
+
+private:
+    // A file's times have a granularity (a clock tick, or two seconds on some disks): a file
+    // changed within this of a listing may change again with the same size and times.
+    static constexpr std::int64_t unsureNanoseconds = 2'000'000'000;
+
+    Tree listTree (const juce::File& folder);
+    std::vector<Preset> presetsIn (const juce::File& folder);
+    bool isPreset (const FolderListing::Entry& file);
+
+    struct Known
+    {
+        FolderListing::Version version;
+        bool isPreset;
+        bool trusted;  // false when the file changed so recently that it may change again unseen
+        int listing;   // the last that saw the file
+    };
+
+    struct PathHash
+    {
+        size_t operator() (const juce::String& path) const noexcept { return path.hash(); }
+    };
+
+    std::unordered_map<juce::String, Known, PathHash> known;
+    int listingsMade = 0;
+    std::int64_t listingStarted = 0; // nanoseconds since 1970
+
+    JUCE_LEAK_DETECTOR (PresetLibrary)
+};
