@@ -38,6 +38,10 @@ void writeLibrary (Layout layout)
         folder.getChildFile ("Preset " + juce::String (index) + ".xml").replaceWithText (preset);
     }
     written = layout;
+
+    // As a library is when the window opens: not being written this very moment. Files changed
+    // within the last two seconds are read at every listing.
+    juce::Thread::sleep (2500);
 }
 
 double secondsToRun (const std::function<void()>& step)

@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
-#include <string>
-#include <tuple>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -23,6 +21,16 @@ bool isWanted (const struct stat& info, int whatToFind)
     return S_ISREG (info.st_mode) && (whatToFind & juce::File::findFiles) != 0;
 }
 
+// The type that the listing itself gives, where it gives one, spares looking up a child that
+// cannot be wanted: a folder full of files need not be looked at file by file for folders.
+bool mayBeWanted (unsigned char listedType, int whatToFind)
+{
+    if (listedType == DT_REG)
+        return (whatToFind & juce::File::findFiles) != 0;
+
+    return listedType != DT_DIR || (whatToFind & juce::File::findDirectories) != 0;
+}
+
 std::int64_t nanoseconds (const struct timespec& time)
 {
     return (std::int64_t) time.tv_sec * 1000000000 + time.tv_nsec;
@@ -33,54 +41,67 @@ FolderListing::Version versionOf (const struct stat& info)
     return { (std::int64_t) info.st_dev, (std::int64_t) info.st_ino, (std::int64_t) info.st_size,
              nanoseconds (info.st_mtim), nanoseconds (info.st_ctim) };
 }
-
-struct Listed
-{
-    FolderListing::Entry entry;
-    std::string sortKey; // the name in capitals, as UTF-8: its bytes sort as its characters do
-    std::string rawName;
-};
 } // namespace
 
-std::vector<FolderListing::Entry> FolderListing::children (const juce::File& folder, int whatToFind,
-                                                          const juce::String& pattern)
+std::vector<FolderListing::RawEntry> FolderListing::rawChildren (const juce::File& folder, int whatToFind,
+                                                                const juce::String& pattern)
 {
-    std::vector<Listed> listed;
+    std::vector<RawEntry> entries;
     const auto folderPath = folder.getFullPathName();
     if (folderPath.isEmpty())
-        return {};
+        return entries;
 
     const std::unique_ptr<DIR, int (*) (DIR*)> listing (::opendir (folderPath.toRawUTF8()), ::closedir);
     if (listing == nullptr)
-        return {};
+        return entries;
 
     while (const auto* entry = ::readdir (listing.get()))
     {
-        const auto* rawName = entry->d_name;
-        if (std::strcmp (rawName, ".") == 0 || std::strcmp (rawName, "..") == 0)
-            continue;
+        const auto* name = entry->d_name;
 
         // Matched as the framework's listing matches on this system: ignoring letter case.
-        if (::fnmatch (pattern.toRawUTF8(), rawName, FNM_CASEFOLD) != 0)
-            continue;
-        const auto name = Utf8Text::decode (rawName, std::strlen (rawName));
-        if (! name.has_value())
+        if (std::strcmp (name, ".") == 0 || std::strcmp (name, "..") == 0
+            || ::fnmatch (pattern.toRawUTF8(), name, FNM_CASEFOLD) != 0 || ! mayBeWanted (entry->d_type, whatToFind))
             continue;
 
         // The type from the name alone, following links: nothing is opened here.
         struct stat info;
-        if (::fstatat (::dirfd (listing.get()), rawName, &info, 0) == 0 && isWanted (info, whatToFind))
-            listed.push_back ({ { folder.getChildFile (*name), *name, versionOf (info) },
-                                name->toUpperCase().toStdString(), rawName });
+        if (::fstatat (::dirfd (listing.get()), name, &info, 0) == 0 && isWanted (info, whatToFind))
+            entries.push_back ({ name, versionOf (info) });
     }
+    return entries;
+}
 
-    // Names that differ only in letter case keep an order of their own.
-    std::sort (listed.begin(), listed.end(), [] (const Listed& a, const Listed& b)
-               { return std::tie (a.sortKey, a.rawName) < std::tie (b.sortKey, b.rawName); });
+std::optional<FolderListing::Name> FolderListing::nameOf (const std::string& rawName)
+{
+    auto text = Utf8Text::decode (rawName.data(), rawName.size());
+    if (! text.has_value())
+        return {};
+
+    // In capitals and as UTF-8, whose bytes sort as its characters do.
+    auto sortKey = text->toUpperCase().toStdString();
+    return Name { std::move (*text), std::move (sortKey) };
+}
+
+std::vector<FolderListing::Entry> FolderListing::children (const juce::File& folder, int whatToFind,
+                                                          const juce::String& pattern)
+{
+    struct Named
+    {
+        RawEntry raw;
+        Name name;
+    };
+    std::vector<Named> named;
+    for (auto& raw : rawChildren (folder, whatToFind, pattern))
+        if (auto name = nameOf (raw.name))
+            named.push_back ({ std::move (raw), std::move (*name) });
+
+    std::sort (named.begin(), named.end(), [] (const Named& a, const Named& b)
+               { return std::tie (a.name.sortKey, a.raw.name) < std::tie (b.name.sortKey, b.raw.name); });
 
     std::vector<Entry> entries;
-    entries.reserve (listed.size());
-    for (auto& item : listed)
-        entries.push_back (std::move (item.entry));
+    entries.reserve (named.size());
+    for (const auto& child : named)
+        entries.push_back ({ folder.getChildFile (child.name.text), child.name.text, child.raw.version });
     return entries;
 }

@@ -3,6 +3,8 @@
 #include <JuceHeader.h>
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -39,4 +41,22 @@ struct FolderListing
     // whatToFind: juce::File::findDirectories, findFiles or both; pattern: a wildcard such as
     // "*.xml", matched as the framework's own listing matches it here (letter case ignored).
     static std::vector<Entry> children (const juce::File& folder, int whatToFind, const juce::String& pattern);
+
+    // The same in two steps, for callers that list one folder again and again and keep what
+    // they learned of each name. First the children as the file system names them, in no order:
+    struct RawEntry
+    {
+        std::string name; // bytes, not yet known to be text
+        Version version;
+    };
+    static std::vector<RawEntry> rawChildren (const juce::File& folder, int whatToFind, const juce::String& pattern);
+
+    // Then a name as text, with the key it sorts by (ties broken by the raw names); nothing for
+    // a name that is not well-formed UTF-8.
+    struct Name
+    {
+        juce::String text;
+        std::string sortKey;
+    };
+    static std::optional<Name> nameOf (const std::string& rawName);
 };

@@ -4,6 +4,20 @@
 #include "processor/PresetFile.h"
 #include "processor/SettingsFile.h"
 
+#include <algorithm>
+#include <tuple>
+
+namespace
+{
+// Drops what was not seen by the latest listing: files and folders that are gone or no longer listed.
+template <typename Map>
+void forgetUnseen (Map& map, int latestListing)
+{
+    for (auto entry = map.begin(); entry != map.end();)
+        entry = entry->second.listing == latestListing ? std::next (entry) : map.erase (entry);
+}
+} // namespace
+
 PresetLibrary::Listing PresetLibrary::list()
 {
     ++listingsMade;
@@ -11,10 +25,7 @@ PresetLibrary::Listing PresetLibrary::list()
     Listing listing { listTree (juce::File (PluginConstants::factoryPresetFolder)),
                       listTree (SettingsFile().userPresetFolder()) };
 
-    // Files that are gone, or out of the folders listed, are forgotten.
-    for (auto file = known.begin(); file != known.end();)
-        file = file->second.listing == listingsMade ? std::next (file) : known.erase (file);
-
+    forgetUnseen (folders, listingsMade);
     return listing;
 }
 
@@ -38,27 +49,55 @@ PresetLibrary::Tree PresetLibrary::listTree (const juce::File& folder)
 
 std::vector<PresetLibrary::Preset> PresetLibrary::presetsIn (const juce::File& folder)
 {
-    std::vector<Preset> presets;
-    for (const auto& file : FolderListing::children (folder, juce::File::findFiles, "*.xml"))
-        if (isPreset (file))
-            presets.push_back ({ file.name.upToLastOccurrenceOf (".", false, false), file.file });
+    auto& knownFolder = folders[folder.getFullPathName()];
+    knownFolder.listing = listingsMade;
 
+    using Listed = std::pair<const std::string*, const KnownFile*>; // the raw name and what it is
+    std::vector<Listed> listed;
+    for (auto& child : FolderListing::rawChildren (folder, juce::File::findFiles, "*.xml"))
+    {
+        auto& [rawName, file] = *knownFolder.files.try_emplace (std::move (child.name)).first;
+        if (file.listing == 0)
+            learn (file, rawName, folder);
+
+        file.listing = listingsMade;
+        if (isPreset (file, child.version))
+            listed.emplace_back (&rawName, &file);
+    }
+    forgetUnseen (knownFolder.files, listingsMade);
+
+    std::sort (listed.begin(), listed.end(), [] (const Listed& a, const Listed& b)
+               { return std::tie (a.second->name->sortKey, *a.first) < std::tie (b.second->name->sortKey, *b.first); });
+
+    std::vector<Preset> presets;
+    presets.reserve (listed.size());
+    for (const auto& [rawName, file] : listed)
+        presets.push_back ({ file->presetName, file->file });
     return presets;
 }
 
-bool PresetLibrary::isPreset (const FolderListing::Entry& file)
+void PresetLibrary::learn (KnownFile& file, const std::string& rawName, const juce::File& folder)
 {
-    // Hidden files are left out. Any XML counts; loading it checks what it holds.
-    if (file.name.startsWithChar ('.'))
+    file.name = FolderListing::nameOf (rawName);
+    if (! file.name.has_value())
+        return;
+
+    file.presetName = file.name->text.upToLastOccurrenceOf (".", false, false);
+    file.file = folder.getChildFile (file.name->text);
+}
+
+bool PresetLibrary::isPreset (KnownFile& file, const FolderListing::Version& version) const
+{
+    // Names that are no text, and hidden files, are left out. Any XML counts; loading it checks
+    // what it holds.
+    if (! file.name.has_value() || file.name->text.startsWithChar ('.'))
         return false;
 
-    auto& knownFile = known[file.file.getFullPathName()];
-    if (knownFile.listing == 0 || ! knownFile.trusted || knownFile.version != file.version)
+    if (! file.trusted || file.version != version)
     {
-        const auto changedLately = std::max (file.version.modified, file.version.changed) > listingStarted - unsureNanoseconds;
-        knownFile = { file.version, PresetFile::read (file.file).element != nullptr, ! changedLately, listingsMade };
+        file.version = version;
+        file.isPreset = PresetFile::read (file.file).element != nullptr;
+        file.trusted = std::max (version.modified, version.changed) <= listingStarted - unsureNanoseconds;
     }
-
-    knownFile.listing = listingsMade;
-    return knownFile.isPreset;
+    return file.isPreset;
 }

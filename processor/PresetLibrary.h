@@ -5,6 +5,8 @@
 #include <JuceHeader.h>
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -50,20 +52,22 @@ public:
     static juce::File defaultPreset();
 
 private:
-    // A file's times have a granularity (a clock tick, or two seconds on some disks): a file
-    // changed within this of a listing may change again with the same size and times.
-    static constexpr std::int64_t unsureNanoseconds = 2'000'000'000;
-
-    Tree listTree (const juce::File& folder);
-    std::vector<Preset> presetsIn (const juce::File& folder);
-    bool isPreset (const FolderListing::Entry& file);
-
-    struct Known
+    // What a listing learned of one file of a folder, kept by the file's name as bytes.
+    struct KnownFile
     {
+        std::optional<FolderListing::Name> name; // none for a name that is no text: never listed
+        juce::String presetName;
+        juce::File file;
         FolderListing::Version version;
-        bool isPreset;
-        bool trusted;  // false when the file changed so recently that it may change again unseen
-        int listing;   // the last that saw the file
+        bool isPreset = false;
+        bool trusted = false; // false when the file changed so recently that it may change again unseen
+        int listing = 0;      // the last that saw the file
+    };
+
+    struct KnownFolder
+    {
+        std::unordered_map<std::string, KnownFile> files;
+        int listing = 0;
     };
 
     struct PathHash
@@ -71,7 +75,16 @@ private:
         size_t operator() (const juce::String& path) const noexcept { return path.hash(); }
     };
 
-    std::unordered_map<juce::String, Known, PathHash> known;
+    // A file's times have a granularity (a clock tick, or two seconds on some disks): a file
+    // changed within this of a listing may change again with the same size and times.
+    static constexpr std::int64_t unsureNanoseconds = 2'000'000'000;
+
+    Tree listTree (const juce::File& folder);
+    std::vector<Preset> presetsIn (const juce::File& folder);
+    void learn (KnownFile& file, const std::string& rawName, const juce::File& folder);
+    bool isPreset (KnownFile& file, const FolderListing::Version& version) const;
+
+    std::unordered_map<juce::String, KnownFolder, PathHash> folders;
     int listingsMade = 0;
     std::int64_t listingStarted = 0; // nanoseconds since 1970
 
