@@ -1,6 +1,7 @@
 #include "editor/StatusBar.h"
 
 #include "editor/Palette.h"
+#include "processor/PresetFile.h"
 #include "processor/SettingsFile.h"
 
 namespace
@@ -16,6 +17,14 @@ StatusBar::StatusBar (PresetManager& presetsToUse, std::shared_ptr<ZorDisplay> v
                                chooser.showDialog (saveDialogFlags, nullptr);
                                return chooser.getURLResult();
                            }),
+      confirmReplacingPreset ([] (const juce::File& existingPreset)
+                              {
+                                  return juce::AlertWindow::showOkCancelBox (
+                                      juce::MessageBoxIconType::WarningIcon, "Replace Preset",
+                                      "There is already a preset called \"" + existingPreset.getFileNameWithoutExtension()
+                                          + "\". Do you want to replace it?",
+                                      "Replace", "Cancel", nullptr, nullptr);
+                              }),
       presets (presetsToUse),
       valueDisplay (std::move (valueDisplayToShow)),
       messageDisplay (std::move (messageDisplayToShow)),
@@ -105,20 +114,34 @@ void StatusBar::saveChosenPreset (const juce::URL& chosen)
 {
     if (chosen.isEmpty())
     {
-        // Cancelled: the box goes back from "Save Preset As" to the current preset.
-        presetBrowser.presetComboBox->setSelectedId (presets.presetIndex, juce::sendNotificationAsync);
+        showCurrentPresetAgain();
         return;
     }
 
-    // Whatever ending was typed, the preset is saved as ".xml".
     const auto chosenFile = chosen.getLocalFile();
-    const auto target = chosenFile.getParentDirectory().getChildFile (chosenFile.getFileNameWithoutExtension());
+    const auto target = chosenFile.getParentDirectory().getChildFile (PresetFile::presetNameFor (chosenFile.getFileName()));
+
+    // The dialog warned about the file it was given, if that exists; the preset's file is another
+    // one when its ending was added here.
+    const auto file = PresetFile::fileFor (juce::URL (target)).getLocalFile();
+    if (file != chosenFile && file.exists() && ! confirmReplacingPreset (file))
+    {
+        showCurrentPresetAgain();
+        return;
+    }
+
     presets.savePreset (juce::URL (target));
 
     // The saved file, or the former preset when the save was refused.
     presetBrowser.currentPresetURL = juce::URL (presets.presetURL().getLocalFile());
     presetBrowser.rebuildMenu();
     storeMenuPositionOfCurrentPreset();
+}
+
+void StatusBar::showCurrentPresetAgain()
+{
+    // After a cancelled save, the box goes back from "Save Preset As" to the current preset.
+    presetBrowser.presetComboBox->setSelectedId (presets.presetIndex, juce::sendNotificationAsync);
 }
 
 void StatusBar::loadChosenPreset()

@@ -39,11 +39,16 @@ public:
     // answer it in place of a user.
     std::function<juce::URL (juce::FileChooser&)> runPresetSaveDialog;
 
+    // Asks whether the existing preset file may be replaced, when the dialog asked about
+    // another file: the name typed there gets its ".xml" only afterwards. True to replace it.
+    std::function<bool (const juce::File& existingPreset)> confirmReplacingPreset;
+
 private:
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
 
     void savePresetAs();
     void saveChosenPreset (const juce::URL& chosen);
+    void showCurrentPresetAgain();
     void loadChosenPreset();
     void initialisePreset();
     void storeMenuPositionOfCurrentPreset();

@@ -13,6 +13,13 @@ juce::URL PresetFile::fileFor (const juce::URL& target)
     return juce::URL (target.toString (false) + ".xml");
 }
 
+juce::String PresetFile::presetNameFor (const juce::String& typedName)
+{
+    const juce::String ending (".xml");
+    const auto endsWithXml = typedName.length() > ending.length() && typedName.endsWithIgnoreCase (ending);
+    return endsWithXml ? typedName.dropLastCharacters (ending.length()) : typedName;
+}
+
 bool PresetFile::write (const juce::AudioProcessor& processor, const juce::File& file)
 {
     if (! file.getParentDirectory().createDirectory())

@@ -24,6 +24,11 @@ public:
     // The URL of the file that a save target names: target names the file without extension.
     static juce::URL fileFor (const juce::URL& target);
 
+    // The name of the preset that a name typed into the save dialog gives: the name as typed,
+    // less an ".xml" ending in any letter case, since the file gets that ending anyway. Any
+    // other dot is part of the name.
+    static juce::String presetNameFor (const juce::String& typedName);
+
     // Writes the processor's parameters as a preset, creating the file's folder when needed.
     // The file is replaced as one step: when anything fails, false, and a file that was
     // there is untouched.

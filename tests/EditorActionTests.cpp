@@ -65,6 +65,11 @@ protected:
             ++dialogsShown;
             return dialogAnswer;
         };
+        editor->getStatusBar().confirmReplacingPreset = [this] (const juce::File& existing)
+        {
+            replacementsAsked.add (existing.getFileName());
+            return replacementAnswer;
+        };
         deliverPendingMessages();
     }
 
@@ -103,6 +108,8 @@ protected:
         juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("VelkaronElsewhere");
     juce::URL dialogAnswer;
     int dialogsShown = 0;
+    juce::StringArray replacementsAsked;
+    bool replacementAnswer = false;
     std::unique_ptr<HeadlessWindow> window;
 };
 
@@ -177,23 +184,79 @@ TEST_F (EditorActionTest, ASaveOutsideTheUserFolderIsRefusedWithAMessage)
     EXPECT_EQ (processor->presets.presetIndex, alphaId);
 }
 
-TEST_F (EditorActionTest, ATypedEndingIsSavedAsXmlAndTheNewPresetBecomesCurrent)
+TEST_F (EditorActionTest, TheTypedNameIsThePresetsNameLessAnXmlEndingAndTheNewPresetBecomesCurrent)
 {
-    setParameter (Id::drive, 0.75f);
-    saveAs (userFolder().getChildFile ("My Preset.txt"));
+    const auto drive2 = writePreset (userFolder().getChildFile ("Drive 2.xml"), 0.2f);
+    const auto drive2Before = drive2.loadFileAsString();
 
-    const auto saved = userFolder().getChildFile ("My Preset.xml");
-    EXPECT_TRUE (saved.existsAsFile());
-    EXPECT_FALSE (userFolder().getChildFile ("My Preset.txt").exists());
-    EXPECT_EQ (processor->presets.presetURL().getLocalFile(), saved);
+    const struct
+    {
+        const char* typed;
+        const char* saved;
+    } cases[] = {
+        { "Drive 2.5 dB", "Drive 2.5 dB.xml" },
+        { "My Preset.txt", "My Preset.txt.xml" },
+        { "Loud.XML", "Loud.xml" },
+        { "Tape.xml", "Tape.xml" },
+        { "v1.2", "v1.2.xml" },
+    };
 
-    EXPECT_TRUE (itemTexts (box()).contains ("My Preset"));
-    EXPECT_EQ (box().getText(), "My Preset");
-    EXPECT_EQ (processor->presets.presetIndex, box().getSelectedId());
+    for (const auto& testCase : cases)
+    {
+        setParameter (Id::drive, 0.75f);
+        saveAs (userFolder().getChildFile (testCase.typed));
 
-    setParameter (Id::drive, 0.1f);
-    processor->presets.loadPreset (processor->presets.presetURL());
-    EXPECT_FLOAT_EQ (parameter (Id::drive).convertFrom0to1 (drive()), 0.75f);
+        const auto saved = userFolder().getChildFile (testCase.saved);
+        EXPECT_TRUE (saved.existsAsFile()) << testCase.typed;
+        EXPECT_EQ (processor->presets.presetURL().getLocalFile(), saved) << testCase.typed;
+        EXPECT_EQ (box().getText(), saved.getFileNameWithoutExtension()) << testCase.typed;
+        EXPECT_EQ (processor->presets.presetIndex, box().getSelectedId()) << testCase.typed;
+
+        setParameter (Id::drive, 0.1f);
+        processor->presets.loadPreset (processor->presets.presetURL());
+        EXPECT_FLOAT_EQ (parameter (Id::drive).convertFrom0to1 (drive()), 0.75f) << testCase.typed;
+    }
+
+    EXPECT_TRUE (replacementsAsked.isEmpty()) << replacementsAsked.joinIntoString (", ");
+    EXPECT_EQ (drive2.loadFileAsString(), drive2Before) << "no other preset was touched";
+    EXPECT_EQ (userFolder().getNumberOfChildFiles (juce::File::findFiles), 7);
+}
+
+TEST_F (EditorActionTest, APresetTheDialogDidNotAskAboutIsReplacedOnlyWhenTheUserSaysSo)
+{
+    const auto mineBefore = mine.loadFileAsString();
+
+    const struct
+    {
+        const char* typed;
+        bool answer;          // to our own question, when it is asked
+        bool asked;
+        bool replaced;
+    } cases[] = {
+        { "Mine", false, true, false },
+        { "Mine.XML", false, true, false },
+        { "Mine", true, true, true },
+        { "Mine.xml", false, false, true }, // the dialog asked about this very file
+    };
+
+    for (const auto& testCase : cases)
+    {
+        writePreset (mine, 0.6f);
+        replacementsAsked.clear();
+        replacementAnswer = testCase.answer;
+        processor->presets.setPresetURL (juce::URL (alpha));
+        processor->presets.presetIndex = alphaId;
+        setParameter (Id::drive, 0.75f);
+
+        saveAs (userFolder().getChildFile (testCase.typed));
+
+        const auto description = juce::String (testCase.typed) + (testCase.answer ? ", replace" : ", cancel");
+        EXPECT_EQ (replacementsAsked, testCase.asked ? juce::StringArray ("Mine.xml") : juce::StringArray()) << description;
+        EXPECT_EQ (mine.loadFileAsString() != mineBefore, testCase.replaced) << description;
+        EXPECT_EQ (processor->presets.presetURL(), juce::URL (testCase.replaced ? mine : alpha)) << description;
+        EXPECT_EQ (box().getSelectedId(), testCase.replaced ? mineId : alphaId) << description;
+        EXPECT_EQ (userFolder().getNumberOfChildFiles (juce::File::findFiles), 1) << description;
+    }
 }
 
 TEST_F (EditorActionTest, ChangingTheUserFolderOnTheAboutScreenRebuildsTheMenu)
