@@ -1,11 +1,24 @@
 #include "processor/PresetFile.h"
 
 #include "platform/RegularFile.h"
+#include "platform/ResolvedPath.h"
 #include "processor/PluginStateXml.h"
 
-bool PresetFile::maySaveInto (const juce::String& folder, const juce::String& userFolder)
+namespace
 {
-    return userFolder.isEmpty() || folder.contains (userFolder);
+bool isWithin (const juce::File& folder, const juce::File& outer)
+{
+    return folder == outer || folder.isAChildOf (outer);
+}
+} // namespace
+
+bool PresetFile::maySaveInto (const juce::File& folder, const juce::File& userFolder)
+{
+    if (userFolder == juce::File() || isWithin (folder, userFolder))
+        return true;
+
+    const auto resolvedFolder = ResolvedPath::of (folder), resolvedUserFolder = ResolvedPath::of (userFolder);
+    return resolvedFolder.has_value() && resolvedUserFolder.has_value() && isWithin (*resolvedFolder, *resolvedUserFolder);
 }
 
 juce::URL PresetFile::fileFor (const juce::URL& target)

@@ -17,9 +17,10 @@ public:
     // A preset is about 1.5 KB; nothing near this size is one.
     static constexpr size_t maximumFileSize = 1 << 20;
 
-    // Whether a preset may be saved into folder, given the user-preset folder of the settings
-    // (empty: anywhere). Letter case counts.
-    static bool maySaveInto (const juce::String& folder, const juce::String& userFolder);
+    // Whether a preset may be saved into folder: the user-preset folder or a folder inside it
+    // (none: anywhere), as the paths read or as they lead once links are followed. Letter case
+    // counts.
+    static bool maySaveInto (const juce::File& folder, const juce::File& userFolder);
 
     // The URL of the file that a save target names: target names the file without extension.
     static juce::URL fileFor (const juce::URL& target);

@@ -26,7 +26,7 @@ void PresetManager::savePreset (juce::URL target)
         return;
     }
 
-    const auto folder = target.getLocalFile().getParentDirectory().getFullPathName();
+    const auto folder = target.getLocalFile().getParentDirectory();
     if (! PresetFile::maySaveInto (folder, SettingsFile().presetSaveFolder()))
     {
         showMessage (PresetFile::wrongFolderMessage);

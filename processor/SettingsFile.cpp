@@ -125,10 +125,9 @@ juce::File SettingsFile::userPresetFolder() const
     return PluginConstants::userPresetFolder.isEmpty() ? juce::File() : juce::File (PluginConstants::userPresetFolder);
 }
 
-juce::String SettingsFile::presetSaveFolder() const
+juce::File SettingsFile::presetSaveFolder() const
 {
-    const auto setting = getProperty (userPresetPathKey);
-    return setting.isEmpty() || userPresetFolderIsAvailable() ? setting : userPresetFolder().getFullPathName();
+    return getProperty (userPresetPathKey).isEmpty() ? juce::File() : userPresetFolder();
 }
 
 void SettingsFile::report (const juce::String& problem)

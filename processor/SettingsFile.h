@@ -45,9 +45,9 @@ public:
     // the settings for when it is back.
     juce::File userPresetFolder() const;
 
-    // What the folder of a saved preset must contain: the setting, or the default while the
-    // folder the setting names is missing; empty (anywhere) when the setting is empty.
-    juce::String presetSaveFolder() const;
+    // The folder that a saved preset must lie in or below: userPresetFolder(); none (anywhere)
+    // when the setting is empty.
+    juce::File presetSaveFolder() const;
 
 private:
     void readOrCreate();

@@ -5,6 +5,7 @@
 #include "ProcessorWithFoldersTest.h"
 #include "processor/PresetFile.h"
 #include "processor/PresetManager.h"
+#include "processor/SettingsFile.h"
 #include "support/HostileFiles.h"
 
 #include <gtest/gtest.h>
@@ -178,4 +179,52 @@ TEST_F (PresetManagerTest, ASaveWritesEveryNameTheFolderAllowsFollowsLinksAndRes
         EXPECT_EQ (file.isSymbolicLink(), written != file) << "a link stays a link: " << testCase.description;
     }
     ::chmod (userFolder().getChildFile ("Kept.xml").getFullPathName().toRawUTF8(), 0644);
+}
+
+TEST_F (PresetManagerTest, ASaveLandsOnlyInTheUserFolderOrBelowItWhereverThePathLeads)
+{
+    const auto elsewhere = juce::File::getSpecialLocation (juce::File::tempDirectory).getNonexistentChildFile ("velkaron-elsewhere", "");
+    const auto linkToUserFolder = elsewhere.getChildFile ("link to user presets");
+    ASSERT_TRUE (userFolder().createDirectory().wasOk() && elsewhere.createDirectory().wasOk());
+    ASSERT_EQ (::symlink (userFolder().getFullPathName().toRawUTF8(), linkToUserFolder.getFullPathName().toRawUTF8()), 0);
+
+    const struct
+    {
+        const char* description;
+        juce::File folder;
+        bool allowed;
+    } cases[] = {
+        { "the user folder", userFolder(), true },
+        { "a folder inside it", userFolder().getChildFile ("Bank/Deeper"), true },
+        { "the user folder through a link", linkToUserFolder, true },
+        { "a sibling whose name begins with the user folder's", userFolder().getSiblingFile ("User-not-the-user-folder"), false },
+        { "the user folder's path below another folder", elsewhere.getFullPathName() + userFolder().getFullPathName(), false },
+        { "the user folder in other letters", userFolder().getSiblingFile ("user"), false },
+        { "the factory folder", factoryFolder(), false },
+    };
+
+    for (const auto& testCase : cases)
+    {
+        const auto before = HostileFiles::fingerprintOfTree (home()) + HostileFiles::fingerprintOfTree (elsewhere);
+        messages.clear();
+
+        presets().savePreset (juce::URL (testCase.folder.getChildFile ("Mine")));
+
+        const auto saved = testCase.folder.getChildFile ("Mine.xml");
+        EXPECT_EQ (saved.existsAsFile(), testCase.allowed) << testCase.description;
+        EXPECT_EQ (messages, testCase.allowed ? juce::StringArray() : juce::StringArray (PresetFile::wrongFolderMessage))
+            << testCase.description;
+        if (! testCase.allowed)
+        {
+            EXPECT_EQ (HostileFiles::fingerprintOfTree (home()) + HostileFiles::fingerprintOfTree (elsewhere), before)
+                << "nothing written: " << testCase.description;
+        }
+        saved.deleteFile();
+    }
+
+    // A user folder named through a link takes the presets saved into the folder it leads to.
+    SettingsFile().setProperty (SettingsFile::userPresetPathKey, linkToUserFolder.getFullPathName());
+    presets().savePreset (juce::URL (userFolder().getChildFile ("Through The Link")));
+    EXPECT_TRUE (userFolder().getChildFile ("Through The Link.xml").existsAsFile());
+    elsewhere.deleteRecursively();
 }
