@@ -17,13 +17,13 @@ StatusBar::StatusBar (PresetManager& presetsToUse, std::shared_ptr<ZorDisplay> v
                                chooser.showDialog (saveDialogFlags, nullptr);
                                return chooser.getURLResult();
                            }),
-      confirmReplacingPreset ([] (const juce::File& existingPreset)
+      confirmReplacingPreset ([this] (const juce::File& existingPreset)
                               {
                                   return juce::AlertWindow::showOkCancelBox (
                                       juce::MessageBoxIconType::WarningIcon, "Replace Preset",
                                       "There is already a preset called \"" + existingPreset.getFileNameWithoutExtension()
                                           + "\". Do you want to replace it?",
-                                      "Replace", "Cancel", nullptr, nullptr);
+                                      "Replace", "Cancel", this, nullptr);
                               }),
       presets (presetsToUse),
       valueDisplay (std::move (valueDisplayToShow)),
