@@ -1,6 +1,7 @@
 #include "editor/PresetBrowser.h"
 #include "editor/VelkaronAudioProcessorEditor.h"
 #include "processor/PluginConstants.h"
+#include "processor/SettingsFile.h"
 #include "processor/VelkaronAudioProcessor.h"
 
 #include <benchmark/benchmark.h>
@@ -56,7 +57,31 @@ std::unique_ptr<juce::AudioProcessorEditor> openEditor (VelkaronAudioProcessor& 
     return std::unique_ptr<juce::AudioProcessorEditor> (processor.createEditorIfNeeded());
 }
 
-// What the user waits for when an instance's window opens for the first time.
+// The user presets, moved for a while to a folder no listing has seen, with the settings
+// naming it: what every instance in the process knows of the presets is then of no help.
+class UnseenUserFolder
+{
+public:
+    UnseenUserFolder()
+    {
+        static int moves = 0;
+        unseen = usual.getSiblingFile ("User, unseen " + juce::String (++moves));
+        usual.moveFileTo (unseen);
+        SettingsFile().setProperty (SettingsFile::userPresetPathKey, unseen.getFullPathName());
+    }
+
+    ~UnseenUserFolder()
+    {
+        unseen.moveFileTo (usual);
+        SettingsFile().setProperty (SettingsFile::userPresetPathKey, usual.getFullPathName());
+    }
+
+private:
+    const juce::File usual { PluginConstants::userPresetFolder };
+    juce::File unseen;
+};
+
+// What the user waits for when a window opens for the first time in a session.
 void firstOpen (benchmark::State& state)
 {
     writeLibrary ((Layout) state.range (0));
@@ -64,13 +89,14 @@ void firstOpen (benchmark::State& state)
 
     for (auto _ : state)
     {
+        const UnseenUserFolder unseen;
         VelkaronAudioProcessor processor;
         std::unique_ptr<juce::AudioProcessorEditor> editor;
         state.SetIterationTime (secondsToRun ([&] { editor = openEditor (processor); }));
     }
 }
 
-// ... and at every later opening of the same instance's window.
+// ... at every later opening of the same instance's window ...
 void laterOpen (benchmark::State& state)
 {
     writeLibrary ((Layout) state.range (0));
@@ -80,6 +106,22 @@ void laterOpen (benchmark::State& state)
 
     for (auto _ : state)
     {
+        std::unique_ptr<juce::AudioProcessorEditor> editor;
+        state.SetIterationTime (secondsToRun ([&] { editor = openEditor (processor); }));
+    }
+}
+
+// ... and when the window of another instance opens for the first time.
+void otherInstanceOpen (benchmark::State& state)
+{
+    writeLibrary ((Layout) state.range (0));
+    state.SetLabel (layoutNames[state.range (0)].toStdString());
+    VelkaronAudioProcessor firstInstance;
+    openEditor (firstInstance);
+
+    for (auto _ : state)
+    {
+        VelkaronAudioProcessor processor;
         std::unique_ptr<juce::AudioProcessorEditor> editor;
         state.SetIterationTime (secondsToRun ([&] { editor = openEditor (processor); }));
     }
@@ -116,5 +158,6 @@ void saveAs (benchmark::State& state)
 } // namespace
 
 BENCHMARK (firstOpen)->ArgName ("layout")->DenseRange (flat, none)->Iterations (3)->UseManualTime()->Unit (benchmark::kMillisecond);
+BENCHMARK (otherInstanceOpen)->ArgName ("layout")->DenseRange (flat, none)->Iterations (5)->UseManualTime()->Unit (benchmark::kMillisecond);
 BENCHMARK (laterOpen)->ArgName ("layout")->DenseRange (flat, none)->Iterations (5)->UseManualTime()->Unit (benchmark::kMillisecond);
 BENCHMARK (saveAs)->ArgName ("layout")->DenseRange (flat, none)->Iterations (5)->UseManualTime()->Unit (benchmark::kMillisecond);

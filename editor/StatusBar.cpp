@@ -28,7 +28,7 @@ StatusBar::StatusBar (PresetManager& presetsToUse, std::shared_ptr<ZorDisplay> v
       presets (presetsToUse),
       valueDisplay (std::move (valueDisplayToShow)),
       messageDisplay (std::move (messageDisplayToShow)),
-      presetBrowser (presets.library, presets.presetURL())
+      presetBrowser (*presets.library, presets.presetURL())
 {
     // The gaps between the fields are the window's background.
     setInterceptsMouseClicks (false, true);

@@ -20,6 +20,7 @@ void forgetUnseen (Map& map, int latestListing)
 
 PresetLibrary::Listing PresetLibrary::list()
 {
+    JUCE_ASSERT_MESSAGE_THREAD
     ++listingsMade;
     listingStarted = juce::Time::currentTimeMillis() * 1'000'000;
     Listing listing { listTree (juce::File (PluginConstants::factoryPresetFolder)),

@@ -34,9 +34,10 @@ public:
     void setPresetURL (const juce::URL& url);
     juce::URL defaultPresetURL;
 
-    // The presets of both trees, for the menu; it lives as long as the instance, so that the
-    // window lists them again without reading every file again.
-    PresetLibrary library;
+    // The presets of both trees, for the menu. One library serves every instance in the
+    // process, so that no window lists them by reading every file again and a large library
+    // is held in memory once.
+    juce::SharedResourcePointer<PresetLibrary> library;
 
     // Set by the open editor and cleared before it goes; called on the message thread only,
     // so a preset operation on any other thread tells nobody. Without them a message is dropped.
