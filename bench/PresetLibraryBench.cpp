@@ -45,6 +45,13 @@ void writeLibrary (Layout layout)
     juce::Thread::sleep (2500);
 }
 
+// The library the benchmark's argument names, written when another one is on the disk.
+void useLibrary (benchmark::State& state)
+{
+    writeLibrary ((Layout) state.range (0));
+    state.SetLabel (layoutNames[state.range (0)].toStdString());
+}
+
 double secondsToRun (const std::function<void()>& step)
 {
     const auto start = std::chrono::steady_clock::now();
@@ -55,6 +62,14 @@ double secondsToRun (const std::function<void()>& step)
 std::unique_ptr<juce::AudioProcessorEditor> openEditor (VelkaronAudioProcessor& processor)
 {
     return std::unique_ptr<juce::AudioProcessorEditor> (processor.createEditorIfNeeded());
+}
+
+// The time a new instance takes to open its window; the window and the instance go afterwards.
+double secondsToOpenANewInstance()
+{
+    VelkaronAudioProcessor processor;
+    std::unique_ptr<juce::AudioProcessorEditor> editor;
+    return secondsToRun ([&] { editor = openEditor (processor); });
 }
 
 // The user presets, moved for a while to a folder no listing has seen, with the settings
@@ -84,23 +99,19 @@ private:
 // What the user waits for when a window opens for the first time in a session.
 void firstOpen (benchmark::State& state)
 {
-    writeLibrary ((Layout) state.range (0));
-    state.SetLabel (layoutNames[state.range (0)].toStdString());
+    useLibrary (state);
 
     for (auto _ : state)
     {
         const UnseenUserFolder unseen;
-        VelkaronAudioProcessor processor;
-        std::unique_ptr<juce::AudioProcessorEditor> editor;
-        state.SetIterationTime (secondsToRun ([&] { editor = openEditor (processor); }));
+        state.SetIterationTime (secondsToOpenANewInstance());
     }
 }
 
 // ... at every later opening of the same instance's window ...
 void laterOpen (benchmark::State& state)
 {
-    writeLibrary ((Layout) state.range (0));
-    state.SetLabel (layoutNames[state.range (0)].toStdString());
+    useLibrary (state);
     VelkaronAudioProcessor processor;
     openEditor (processor);
 
@@ -114,24 +125,18 @@ void laterOpen (benchmark::State& state)
 // ... and when the window of another instance opens for the first time.
 void otherInstanceOpen (benchmark::State& state)
 {
-    writeLibrary ((Layout) state.range (0));
-    state.SetLabel (layoutNames[state.range (0)].toStdString());
+    useLibrary (state);
     VelkaronAudioProcessor firstInstance;
     openEditor (firstInstance);
 
     for (auto _ : state)
-    {
-        VelkaronAudioProcessor processor;
-        std::unique_ptr<juce::AudioProcessorEditor> editor;
-        state.SetIterationTime (secondsToRun ([&] { editor = openEditor (processor); }));
-    }
+        state.SetIterationTime (secondsToOpenANewInstance());
 }
 
 // From the save dialog's answer to the menu that lists the new preset.
 void saveAs (benchmark::State& state)
 {
-    writeLibrary ((Layout) state.range (0));
-    state.SetLabel (layoutNames[state.range (0)].toStdString());
+    useLibrary (state);
     VelkaronAudioProcessor processor;
     const auto opened = openEditor (processor);
     auto& statusBar = dynamic_cast<VelkaronAudioProcessorEditor&> (*opened).getStatusBar();
