@@ -21,7 +21,8 @@ StatusBar::StatusBar (PresetManager& presetsToUse, std::shared_ptr<ZorDisplay> v
                               {
                                   return juce::AlertWindow::showOkCancelBox (
                                       juce::MessageBoxIconType::WarningIcon, "Replace Preset",
-                                      "There is already a preset called \"" + existingPreset.getFileNameWithoutExtension()
+                                      "There is already a preset called \""
+                                          + existingPreset.getFileNameWithoutExtension()
                                           + "\". Do you want to replace it?",
                                       "Replace", "Cancel", this, nullptr);
                               }),
@@ -119,7 +120,8 @@ void StatusBar::saveChosenPreset (const juce::URL& chosen)
     }
 
     const auto chosenFile = chosen.getLocalFile();
-    const auto target = chosenFile.getParentDirectory().getChildFile (PresetFile::presetNameFor (chosenFile.getFileName()));
+    const auto presetName = PresetFile::presetNameFor (chosenFile.getFileName());
+    const auto target = chosenFile.getParentDirectory().getChildFile (presetName);
 
     // The dialog warned about the file it was given, if that exists; the preset's file is another
     // one when its ending was added here.

@@ -97,7 +97,7 @@ std::vector<FolderListing::Entry> FolderListing::children (const juce::File& fol
             named.push_back ({ std::move (raw), std::move (*name) });
 
     std::sort (named.begin(), named.end(), [] (const Named& a, const Named& b)
-               { return std::tie (a.name.sortKey, a.raw.name) < std::tie (b.name.sortKey, b.raw.name); });
+               { return comesBefore (a.name, a.raw.name, b.name, b.raw.name); });
 
     std::vector<Entry> entries;
     entries.reserve (named.size());

@@ -51,12 +51,20 @@ struct FolderListing
     };
     static std::vector<RawEntry> rawChildren (const juce::File& folder, int whatToFind, const juce::String& pattern);
 
-    // Then a name as text, with the key it sorts by (ties broken by the raw names); nothing for
-    // a name that is not well-formed UTF-8.
+    // Then a name as text, with the key it sorts by; nothing for a name that is not well-formed
+    // UTF-8.
     struct Name
     {
         juce::String text;
         std::string sortKey;
     };
     static std::optional<Name> nameOf (const std::string& rawName);
+
+    // Whether a child comes before another in the listing's order: by name ignoring letter
+    // case, names that differ only in letter case by their bytes.
+    static bool comesBefore (const Name& name, const std::string& rawName, const Name& other,
+                             const std::string& otherRawName)
+    {
+        return std::tie (name.sortKey, rawName) < std::tie (other.sortKey, otherRawName);
+    }
 };

@@ -33,7 +33,8 @@ bool isUsableBase (const juce::String& path)
 juce::File homeFolder()
 {
     const auto home = environmentText ("HOME");
-    return home.has_value() && isUsableBase (*home) && juce::File (*home).isDirectory() ? juce::File (*home) : juce::File();
+    const auto usable = home.has_value() && isUsableBase (*home) && juce::File (*home).isDirectory();
+    return usable ? juce::File (*home) : juce::File();
 }
 
 // The framework reads the desktop's folder names from this file as text.
@@ -41,8 +42,11 @@ bool userDirectoriesAreReadable (const juce::File& home)
 {
     constexpr size_t sensibleSize = 1 << 16;
     const auto contents = RegularFile::read (home.getChildFile (".config/user-dirs.dirs"), sensibleSize);
-    return contents.status == RegularFile::Status::missing
-           || (contents.status == RegularFile::Status::read && Utf8Text::isValid (contents.data.getData(), contents.data.getSize()));
+    if (contents.status == RegularFile::Status::missing)
+        return true;
+
+    return contents.status == RegularFile::Status::read
+           && Utf8Text::isValid (contents.data.getData(), contents.data.getSize());
 }
 } // namespace
 

@@ -17,8 +17,10 @@ bool PresetFile::maySaveInto (const juce::File& folder, const juce::File& userFo
     if (userFolder == juce::File() || isWithin (folder, userFolder))
         return true;
 
-    const auto resolvedFolder = ResolvedPath::of (folder), resolvedUserFolder = ResolvedPath::of (userFolder);
-    return resolvedFolder.has_value() && resolvedUserFolder.has_value() && isWithin (*resolvedFolder, *resolvedUserFolder);
+    const auto resolvedFolder = ResolvedPath::of (folder);
+    const auto resolvedUserFolder = ResolvedPath::of (userFolder);
+    return resolvedFolder.has_value() && resolvedUserFolder.has_value()
+           && isWithin (*resolvedFolder, *resolvedUserFolder);
 }
 
 juce::URL PresetFile::fileFor (const juce::URL& target)

@@ -5,7 +5,6 @@
 #include "processor/SettingsFile.h"
 
 #include <algorithm>
-#include <tuple>
 
 namespace
 {
@@ -68,7 +67,7 @@ std::vector<PresetLibrary::Preset> PresetLibrary::presetsIn (const juce::File& f
     forgetUnseen (knownFolder.files, listingsMade);
 
     std::sort (listed.begin(), listed.end(), [] (const Listed& a, const Listed& b)
-               { return std::tie (a.second->name->sortKey, *a.first) < std::tie (b.second->name->sortKey, *b.first); });
+               { return FolderListing::comesBefore (*a.second->name, *a.first, *b.second->name, *b.first); });
 
     std::vector<Preset> presets;
     presets.reserve (listed.size());
