@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # Runs a command with a home folder whose name is not UTF-8: "Müller" in Latin-1 (4d fc 6c 6c 65 72),
-# made inside the folder given first and removed afterwards.
+# made inside the current (private) home folder and removed afterwards.
 set -euo pipefail
-home="$1/$(printf 'M\374ller')"
-shift
+home="$HOME/$(printf 'M\374ller')"
 mkdir -p "$home"
 status=0
 HOME="$home" "$@" || status=$?
