@@ -9,6 +9,7 @@
 // VELKARON_TEST_HOMES, or with none at all.
 inline bool isPrivateHome (const std::string& folder)
 {
+    static_assert (sizeof (VELKARON_TEST_HOMES) > 1, "without a folder for the homes, every folder would pass");
     const std::string homes = VELKARON_TEST_HOMES "/";
     return folder.compare (0, homes.size(), homes) == 0;
 }
