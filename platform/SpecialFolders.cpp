@@ -1,7 +1,7 @@
 #include "platform/SpecialFolders.h"
 
 #include "platform/RegularFile.h"
-#include "processor/Utf8Text.h"
+#include "platform/Utf8Text.h"
 
 #include <cstdlib>
 #include <cstring>

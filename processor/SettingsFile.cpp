@@ -1,9 +1,9 @@
 #include "processor/SettingsFile.h"
 
 #include "platform/RegularFile.h"
+#include "platform/Utf8Text.h"
 #include "processor/DocumentScan.h"
 #include "processor/PluginConstants.h"
-#include "processor/Utf8Text.h"
 
 #include <optional>
 

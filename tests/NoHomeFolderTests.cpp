@@ -4,11 +4,11 @@
 
 #include "editor/PresetBrowser.h"
 #include "editor/VelkaronAudioProcessorEditor.h"
+#include "platform/Utf8Text.h"
 #include "processor/PluginConstants.h"
 #include "processor/PresetFile.h"
 #include "processor/SettingsFile.h"
 #include "processor/VelkaronAudioProcessor.h"
-#include "processor/Utf8Text.h"
 #include "support/ChangeRecorder.h"
 #include "support/ControlLookup.h"
 #include "support/HostileFiles.h"
