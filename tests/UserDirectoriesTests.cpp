@@ -3,8 +3,8 @@
 // Latin1MusicFolder; in the other entries they are skipped.
 
 #include "editor/PresetBrowser.h"
+#include "platform/Utf8Text.h"
 #include "processor/PluginConstants.h"
-#include "processor/Utf8Text.h"
 #include "processor/VelkaronAudioProcessor.h"
 #include "support/ChangeRecorder.h"
 #include "support/ControlLookup.h"
