@@ -1,6 +1,6 @@
 #include "platform/FolderListing.h"
 
-#include "processor/Utf8Text.h"
+#include "platform/Utf8Text.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,6 +1,6 @@
 #include "platform/ResolvedPath.h"
 
-#include "processor/Utf8Text.h"
+#include "platform/Utf8Text.h"
 
 #include <cerrno>
 #include <cstdlib>

@@ -1,11 +1,13 @@
 #include "platform/SpecialFolders.h"
 
 #include "platform/RegularFile.h"
-#include "processor/Utf8Text.h"
+#include "platform/Utf8Text.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <vector>
 
 namespace
 {
@@ -37,26 +39,98 @@ juce::File homeFolder()
     return usable ? juce::File (*home) : juce::File();
 }
 
-// The framework reads the desktop's folder names from this file as text.
-bool userDirectoriesAreReadable (const juce::File& home)
-{
-    constexpr size_t sensibleSize = 1 << 16;
-    const auto contents = RegularFile::read (home.getChildFile (".config/user-dirs.dirs"), sensibleSize);
-    if (contents.status == RegularFile::Status::missing)
-        return true;
+constexpr char documentsKey[] = "XDG_DOCUMENTS_DIR";
 
-    return contents.status == RegularFile::Status::read
-           && Utf8Text::isValid (contents.data.getData(), contents.data.getSize());
+bool isBlank (char byte)
+{
+    return byte == ' ' || byte == '\t' || byte == '\v' || byte == '\f';
+}
+
+// Whether a line's bytes name the documents folder, when they cannot be read as text.
+bool isDocumentsLine (const char* begin, const char* end)
+{
+    while (begin != end && isBlank (*begin))
+        ++begin;
+
+    const auto keyLength = sizeof (documentsKey) - 1;
+    return (size_t) (end - begin) >= keyLength && std::memcmp (begin, documentsKey, keyLength) == 0;
+}
+
+// The lines of user-dirs.dirs. A file of well-formed text is split as the framework splits it,
+// so that the folders it found stay the same. Otherwise each line counts on its own: one whose
+// bytes are no text is left out, or kept as nothing when it is a documents line, whose folder
+// cannot then be known.
+std::vector<std::optional<juce::String>> userDirectoriesLines (const juce::MemoryBlock& data)
+{
+    std::vector<std::optional<juce::String>> lines;
+    if (const auto text = Utf8Text::decodeFile (data))
+    {
+        for (const auto& line : juce::StringArray::fromLines (*text))
+            lines.emplace_back (line);
+        return lines;
+    }
+
+    constexpr char byteOrderMark[] = "\xef\xbb\xbf";
+    const auto* begin = static_cast<const char*> (data.getData());
+    const auto* const end = begin + data.getSize();
+    if (data.getSize() >= 3 && std::memcmp (begin, byteOrderMark, 3) == 0)
+        begin += 3;
+
+    while (begin != end)
+    {
+        const auto* lineEnd = std::find_if (begin, end, [] (char byte) { return byte == '\n' || byte == '\r'; });
+        if (auto line = Utf8Text::decode (begin, (size_t) (lineEnd - begin)))
+            lines.emplace_back (std::move (line));
+        else if (isDocumentsLine (begin, lineEnd))
+            lines.emplace_back();
+
+        begin = lineEnd == end ? end : lineEnd + 1;
+    }
+    return lines;
+}
+
+// The documents folder by the desktop's convention, as the framework finds it: the first
+// documents line that names an existing folder, with $HOME standing for the home folder;
+// otherwise ~/Documents. None when a documents line before that one cannot be read as text.
+juce::File documentsFolderIn (const std::vector<std::optional<juce::String>>& lines, const juce::File& home)
+{
+    for (const auto& line : lines)
+    {
+        if (! line.has_value())
+            return {};
+
+        const auto trimmed = line->trimStart();
+        if (! trimmed.startsWith (documentsKey))
+            continue;
+
+        const auto name = trimmed.replace ("$HOME", home.getFullPathName())
+                              .fromFirstOccurrenceOf ("=", false, false)
+                              .trim()
+                              .unquoted();
+        // A relative name lies below the working folder, as the framework takes it.
+        const auto folder = name.isEmpty() ? juce::File()
+                                           : juce::File::getCurrentWorkingDirectory().getChildFile (name);
+        if (folder.isDirectory())
+            return folder;
+    }
+    return home.getChildFile ("Documents");
 }
 } // namespace
 
 juce::String SpecialFolders::documents()
 {
     const auto home = homeFolder();
-    if (home == juce::File() || ! userDirectoriesAreReadable (home))
+    if (home == juce::File())
         return {};
 
-    return pathOrEmpty (juce::File::getSpecialLocation (juce::File::userDocumentsDirectory));
+    // Read here rather than by the framework, which would wait on a FIFO for ever and garble a
+    // line of another encoding. A file that cannot be read names no folder: the conventional one
+    // is used.
+    constexpr size_t sensibleSize = 1 << 16;
+    const auto contents = RegularFile::read (home.getChildFile (".config/user-dirs.dirs"), sensibleSize);
+    const auto lines = contents.status == RegularFile::Status::read ? userDirectoriesLines (contents.data)
+                                                                    : std::vector<std::optional<juce::String>>();
+    return pathOrEmpty (documentsFolderIn (lines, home));
 }
 
 juce::String SpecialFolders::localApplicationData()

@@ -8,7 +8,8 @@
 // into the name of another folder.
 struct SpecialFolders
 {
-    // The user's documents folder (XDG user dirs, else ~/Documents).
+    // The user's documents folder: the one that the XDG user dirs name, else ~/Documents; none
+    // when their line for it is not well-formed UTF-8.
     static juce::String documents();
 
     // The per-user folder for application data that stays on this machine

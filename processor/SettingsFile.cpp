@@ -1,9 +1,9 @@
 #include "processor/SettingsFile.h"
 
 #include "platform/RegularFile.h"
+#include "platform/Utf8Text.h"
 #include "processor/DocumentScan.h"
 #include "processor/PluginConstants.h"
-#include "processor/Utf8Text.h"
 
 #include <optional>
 
@@ -34,8 +34,10 @@ std::optional<juce::var> parse (const juce::MemoryBlock& data)
 SettingsFile::SettingsFile()
     : file (PluginConstants::settingsFilePath)
 {
-    if (PluginConstants::settingsFilePath.isEmpty() || PluginConstants::userPresetFolder.isEmpty())
+    if (PluginConstants::userPresetFolder.isEmpty())
         report (noHomeMessage);
+    else if (PluginConstants::settingsFilePath.isEmpty())
+        report (noSettingsFolderMessage);
 
     if (PluginConstants::settingsFilePath.isEmpty())
         settings = defaultSettings();

@@ -20,6 +20,9 @@ public:
 
     // Why settings or user presets are not kept, for the message display.
     inline static const juce::String noHomeMessage { "No home folder: settings and user presets are off" };
+    inline static const juce::String noSettingsFolderMessage {
+        "No folder for the settings: the user preset folder cannot be changed"
+    };
     inline static const juce::String unreadableMessage { "The settings file cannot be read; it is left as it is" };
     inline static const juce::String readOnlyMessage { "The settings file is read-only; it is left as it is" };
     inline static const juce::String notSavedMessage { "The settings could not be saved" };

@@ -1,14 +1,16 @@
 // Without a usable home folder there is no place for settings or user presets. These run in
 // CTest's entries NoHomeFolder, in a process without HOME, and NonUtf8HomeFolder, whose home
-// folder's name is no text; in the other entries they are skipped.
+// folder's name is no text; in the other entries they are skipped. With a home folder but a
+// local data folder whose name is no text, only the settings have no place: NoSettingsFolder,
+// in the entry NonUtf8DataHomeFolder.
 
 #include "editor/PresetBrowser.h"
 #include "editor/VelkaronAudioProcessorEditor.h"
+#include "platform/Utf8Text.h"
 #include "processor/PluginConstants.h"
 #include "processor/PresetFile.h"
 #include "processor/SettingsFile.h"
 #include "processor/VelkaronAudioProcessor.h"
-#include "processor/Utf8Text.h"
 #include "support/ChangeRecorder.h"
 #include "support/ControlLookup.h"
 #include "support/HostileFiles.h"
@@ -55,6 +57,16 @@ std::string aroundHome()
 
     const std::string path (home);
     return HostileFiles::fingerprintOfTreeAt (path.substr (0, path.rfind ('/')));
+}
+
+// The outermost folder on the way to path that is not there yet; path itself when it is there.
+juce::File outermostMissingFolder (const juce::String& path)
+{
+    auto folder = juce::File (path);
+    for (auto parent = folder.getParentDirectory(); parent != folder && ! parent.exists();
+         parent = folder.getParentDirectory())
+        folder = parent;
+    return folder;
 }
 
 class NoHomeFolder : public ::testing::Test
@@ -121,4 +133,52 @@ TEST_F (NoHomeFolder, TheHostIsToldOfNoPresetAndTheMenuListsNone)
     const auto& box = *ControlLookup::get<PresetBrowser> (*opened, "presetBrowser").presetComboBox;
     for (int index = 0; index < box.getNumItems(); ++index)
         EXPECT_LT (box.getItemId (index), PresetBrowser::firstPresetId) << box.getItemText (index);
+}
+
+class NoSettingsFolder : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (! isUsableText ("HOME") || std::getenv ("XDG_DATA_HOME") == nullptr || isUsableText ("XDG_DATA_HOME"))
+            GTEST_SKIP() << "runs in CTest's entry NonUtf8DataHomeFolder";
+
+        madeForPresets = outermostMissingFolder (PluginConstants::presetRootFolder);
+    }
+
+    void TearDown() override { madeForPresets.deleteRecursively(); }
+
+    const juce::File userFolder { PluginConstants::userPresetFolder };
+    juce::File madeForPresets;
+};
+
+TEST_F (NoSettingsFolder, TheEditorSaysWhatIsOffAndUserPresetsAreSavedAndListed)
+{
+    ASSERT_EQ (PluginConstants::settingsFilePath, "");
+    ASSERT_NE (PluginConstants::userPresetFolder, "");
+    const auto dataHome = std::string (std::getenv ("XDG_DATA_HOME"));
+    const auto dataHomeBefore = HostileFiles::fingerprintOfTreeAt (dataHome);
+
+    EXPECT_EQ (SettingsFile().problem(), SettingsFile::noSettingsFolderMessage);
+
+    VelkaronAudioProcessor processor;
+    const std::unique_ptr<juce::AudioProcessorEditor> opened (processor.createEditorIfNeeded());
+    auto& editor = dynamic_cast<VelkaronAudioProcessorEditor&> (*opened);
+    deliverPendingMessages();
+    EXPECT_EQ (textOf (*editor.messageDisplay), SettingsFile::noSettingsFolderMessage);
+
+    // Saved as the user saves: Save Preset As in the menu, a name typed in the user folder.
+    editor.getStatusBar().runPresetSaveDialog = [this] (juce::FileChooser&)
+    { return juce::URL (userFolder.getChildFile ("Mine")); };
+    auto& browser = ControlLookup::get<PresetBrowser> (*opened, "presetBrowser");
+    browser.notificationController.mouseClicked = true;
+    browser.presetComboBox->setSelectedId (PresetBrowser::savePresetAsId);
+    deliverPendingMessages();
+
+    const auto saved = userFolder.getChildFile ("Mine.xml");
+    EXPECT_TRUE (saved.existsAsFile());
+    EXPECT_EQ (processor.presets.presetURL().getLocalFile(), saved);
+    EXPECT_EQ (browser.presetComboBox->getText(), "Mine");
+    EXPECT_EQ (textOf (*editor.messageDisplay), SettingsFile::noSettingsFolderMessage);
+    EXPECT_EQ (HostileFiles::fingerprintOfTreeAt (dataHome), dataHomeBefore);
 }

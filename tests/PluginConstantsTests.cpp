@@ -1,9 +1,11 @@
 #include "processor/PluginConstants.h"
+#include "support/HostileFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -155,6 +157,115 @@ TEST (SpecialFolders, FoldersWhoseNamesAreNotUtf8AreNotUsed)
         EXPECT_EQ (SpecialFolders::documents(), "");
     }
     scratch.deleteRecursively();
+}
+
+// What ~/.config/user-dirs.dirs may hold, and the documents folder below the home folder that
+// it gives; none for nullptr.
+struct UserDirectoriesCase
+{
+    const char* what;
+    std::function<bool (const juce::File& userDirectories)> make; // false when it cannot be made here
+    const char* documents;
+};
+
+// Only the documents line decides: the rest of the file may be anything a user's disk holds, and
+// a file that cannot be read gives the conventional folder, as the framework does.
+TEST (SpecialFolders, OnlyTheDocumentsLineOfTheUserDirectoriesDecides)
+{
+    const auto scratchHome = juce::File (homePath()).getNonexistentChildFile ("velkaron-user-dirs", "");
+    ASSERT_TRUE (scratchHome.getChildFile ("Dokumente").createDirectory());
+    const auto written = [] (const std::string& bytes)
+    {
+        return [bytes] (const juce::File& file)
+        {
+            HostileFiles::makeFile (file, bytes);
+            return true;
+        };
+    };
+    const std::string musicInLatin1 = "XDG_MUSIC_DIR=\"$HOME/M\xfa" "sica\"";
+    const std::string documentsInDokumente = "XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"";
+
+    const UserDirectoriesCase cases[] = {
+        { "a Latin-1 byte in another line", written (musicInLatin1 + "\n" + documentsInDokumente + "\n"), "Dokumente" },
+        { "a byte-order mark, blanks, CR LF and a Latin-1 line after",
+          written ("\xef\xbb\xbf  XDG_DOCUMENTS_DIR=$HOME/Dokumente\r\n" + musicInLatin1 + "\r\n"), "Dokumente" },
+        { "the first line naming an existing folder",
+          written ("XDG_DOCUMENTS_DIR=\"$HOME/Missing\"\n" + documentsInDokumente + "\n"), "Dokumente" },
+        { "the documents line in Latin-1",
+          written (musicInLatin1 + "\nXDG_DOCUMENTS_DIR=\"$HOME/Dokumente f\xfcr Musik\"\n"), nullptr },
+        { "a documents line naming a missing folder", written ("XDG_DOCUMENTS_DIR=\"$HOME/Missing\"\n"), "Documents" },
+        { "no file", [] (const juce::File& file) { return file.deleteFile(); }, "Documents" },
+        { "a file its owner may not read",
+          [&] (const juce::File& file) { return HostileFiles::makeUnreadableFile (file, documentsInDokumente); },
+          "Documents" },
+        { "a FIFO",
+          [] (const juce::File& file)
+          {
+              HostileFiles::makeFifo (file);
+              return true;
+          },
+          "Documents" },
+        { "a file of absurd size",
+          [] (const juce::File& file)
+          {
+              HostileFiles::makeHugeFile (file);
+              return true;
+          },
+          "Documents" },
+    };
+
+    {
+        ScopedEnvironment home ("HOME", scratchHome.getFullPathName().toRawUTF8());
+        const HostileFiles::Watchdog watchdog ("finding the documents folder");
+        for (const auto& userDirectories : cases)
+        {
+            if (! userDirectories.make (scratchHome.getChildFile (".config/user-dirs.dirs")))
+                continue;
+
+            const auto expected = userDirectories.documents == nullptr
+                                      ? juce::String()
+                                      : scratchHome.getChildFile (userDirectories.documents).getFullPathName();
+            EXPECT_EQ (SpecialFolders::documents(), expected) << userDirectories.what;
+        }
+    }
+    EXPECT_TRUE (scratchHome.deleteRecursively());
+}
+
+// Users whose file the framework read keep the folder it found.
+TEST (SpecialFolders, AWellFormedFileGivesTheFolderTheFrameworkGives)
+{
+    const auto scratchHome = juce::File (homePath()).getNonexistentChildFile ("velkaron-user-dirs", "");
+    const auto accented = juce::String::fromUTF8 ("\xc3\x89" "crits");
+    for (const auto& folder : juce::StringArray { ".config", "Dokumente", "Mes documents", "Docs\"Q", accented })
+        ASSERT_TRUE (scratchHome.getChildFile (folder).createDirectory());
+
+    const juce::String texts[] = {
+        "XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n",
+        "# XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n",
+        "XDG_DOCUMENTS_DIR\n",
+        "XDG_DOCUMENTS_DIR=\n",
+        "\t XDG_DOCUMENTS_DIR = '$HOME/Mes documents'  \r\n",
+        "XDG_DOCUMENTS_DIR=\"$HOME/Mes documents\rXDG_DOCUMENTS_DIR=$HOME/Dokumente",
+        "XDG_DOCUMENTS_DIR=\"$HOME/Docs\"Q\"\n",
+        "XDG_DOCUMENTS_DIR=\"~/Dokumente\"\n",
+        "XDG_DOCUMENTS_DIR=\"$HOME/Missing\"\nXDG_DOCUMENTS_DIR=\"" + scratchHome.getFullPathName() + "/Dokumente/\"\n",
+        "XDG_DOCUMENTS_DIR_OLD=\"$HOME/Mes documents\"\nXDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n",
+        "XDG_DESKTOP_DIR=\"$HOME/Dokumente\"\nXDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"=x\n",
+        "XDG_DOCUMENTS_DIR=\"$HOME/" + accented + "\"\n",
+    };
+
+    {
+        ScopedEnvironment home ("HOME", scratchHome.getFullPathName().toRawUTF8());
+        for (const auto& text : texts)
+        {
+            const auto userDirectories = scratchHome.getChildFile (".config/user-dirs.dirs");
+            ASSERT_TRUE (userDirectories.replaceWithText (text, false, false, nullptr));
+            EXPECT_EQ (SpecialFolders::documents(),
+                       juce::File::getSpecialLocation (juce::File::userDocumentsDirectory).getFullPathName())
+                << text;
+        }
+    }
+    EXPECT_TRUE (scratchHome.deleteRecursively());
 }
 
 TEST (PluginConstants, Texts)

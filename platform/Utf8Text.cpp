@@ -1,4 +1,4 @@
-#include "processor/Utf8Text.h"
+#include "platform/Utf8Text.h"
 
 #include <limits>
 #include <string>
