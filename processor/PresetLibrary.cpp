@@ -13,7 +13,7 @@ template <typename Map>
 void forgetUnseen (Map& map, int latestListing)
 {
     for (auto entry = map.begin(); entry != map.end();)
-        entry = entry->second.listing == latestListing ? std::next (entry) : map.erase (entry);
+        entry = entry->second.lastSeenInListing == latestListing ? std::next (entry) : map.erase (entry);
 }
 } // namespace
 
@@ -50,18 +50,18 @@ PresetLibrary::Tree PresetLibrary::listTree (const juce::File& folder)
 std::vector<PresetLibrary::Preset> PresetLibrary::presetsIn (const juce::File& folder)
 {
     auto& knownFolder = folders[folder.getFullPathName()];
-    knownFolder.listing = listingsMade;
+    knownFolder.lastSeenInListing = listingsMade;
 
     using Listed = std::pair<const std::string*, const KnownFile*>; // the raw name and what it is
     std::vector<Listed> listed;
     for (auto& child : FolderListing::rawChildren (folder, juce::File::findFiles, "*.xml"))
     {
         auto& [rawName, file] = *knownFolder.files.try_emplace (std::move (child.name)).first;
-        if (file.listing == 0)
+        if (file.lastSeenInListing == 0)
             learn (file, rawName, folder);
 
-        file.listing = listingsMade;
-        if (isPreset (file, child.version))
+        file.lastSeenInListing = listingsMade;
+        if (checkPreset (file, child.version))
             listed.emplace_back (&rawName, &file);
     }
     forgetUnseen (knownFolder.files, listingsMade);
@@ -86,7 +86,7 @@ void PresetLibrary::learn (KnownFile& file, const std::string& rawName, const ju
     file.file = folder.getChildFile (file.name->text);
 }
 
-bool PresetLibrary::isPreset (KnownFile& file, const FolderListing::Version& version) const
+bool PresetLibrary::checkPreset (KnownFile& file, const FolderListing::Version& version) const
 {
     // Names that are no text, and hidden files, are left out. Any XML counts; loading it checks
     // what it holds.

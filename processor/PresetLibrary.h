@@ -61,13 +61,13 @@ private:
         FolderListing::Version version;
         bool isPreset = false;
         bool trusted = false; // false when the file changed so recently that it may change again unseen
-        int listing = 0;      // the last that saw the file
+        int lastSeenInListing = 0;
     };
 
     struct KnownFolder
     {
         std::unordered_map<std::string, KnownFile> files;
-        int listing = 0;
+        int lastSeenInListing = 0;
     };
 
     struct PathHash
@@ -82,7 +82,8 @@ private:
     Tree listTree (const juce::File& folder);
     std::vector<Preset> presetsIn (const juce::File& folder);
     void learn (KnownFile& file, const std::string& rawName, const juce::File& folder);
-    bool isPreset (KnownFile& file, const FolderListing::Version& version) const;
+    // Whether the file is a preset: read again, and what is known of it updated, when it may have changed.
+    bool checkPreset (KnownFile& file, const FolderListing::Version& version) const;
 
     std::unordered_map<juce::String, KnownFolder, PathHash> folders;
     int listingsMade = 0;
