@@ -177,19 +177,25 @@ void saveAs (benchmark::State& state)
     for (int index = 0; index < saved; ++index)
         juce::File (PluginConstants::userPresetFolder).getChildFile ("Saved " + juce::String (index) + ".xml").deleteFile();
 }
+
+// Each case times the user's wait, in milliseconds, with every layout up to the last.
+void timedOver (benchmark::internal::Benchmark* timed, Layout lastLayout)
+{
+    timed->ArgName ("layout")->DenseRange (flat, lastLayout)->UseManualTime()->Unit (benchmark::kMillisecond);
+}
+
+void timedWithoutFutureTimes (benchmark::internal::Benchmark* timed)
+{
+    timedOver (timed, none);
+}
+
+void timedWithFutureTimes (benchmark::internal::Benchmark* timed)
+{
+    timedOver (timed, flatFutureTimes);
+}
 } // namespace
 
-BENCHMARK (firstOpen)->ArgName ("layout")->DenseRange (flat, none)->Iterations (3)->UseManualTime()->Unit (benchmark::kMillisecond);
-BENCHMARK (otherInstanceOpen)->ArgName ("layout")->DenseRange (flat, none)->Iterations (5)->UseManualTime()->Unit (benchmark::kMillisecond);
-BENCHMARK (laterOpen)
-    ->ArgName ("layout")
-    ->DenseRange (flat, flatFutureTimes)
-    ->Iterations (5)
-    ->UseManualTime()
-    ->Unit (benchmark::kMillisecond);
-BENCHMARK (saveAs)
-    ->ArgName ("layout")
-    ->DenseRange (flat, flatFutureTimes)
-    ->Iterations (5)
-    ->UseManualTime()
-    ->Unit (benchmark::kMillisecond);
+BENCHMARK (firstOpen)->Apply (timedWithoutFutureTimes)->Iterations (3);
+BENCHMARK (otherInstanceOpen)->Apply (timedWithoutFutureTimes)->Iterations (5);
+BENCHMARK (laterOpen)->Apply (timedWithFutureTimes)->Iterations (5);
+BENCHMARK (saveAs)->Apply (timedWithFutureTimes)->Iterations (5);
