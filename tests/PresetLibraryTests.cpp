@@ -96,7 +96,8 @@ TEST_F (PresetLibraryTest, APresetWithTimesAheadChangedInPlaceShowsAtTheNextList
     ASSERT_EQ (namesIn (library.list().user), juce::StringArray ({ "Ahead" }));
     ASSERT_EQ (namesIn (library.list().user), juce::StringArray ({ "Ahead" })) << "seen unchanged twice";
 
-    // Within the granularity of its change time, so that only its contents tell.
+    // So soon that, where change times are coarse, its size and times are as they were: only
+    // its contents tell.
     writeInPlaceWithTimesAhead (file, std::string (preset.size(), 'x'));
     EXPECT_EQ (namesIn (library.list().user), juce::StringArray());
 
