@@ -78,6 +78,16 @@ void PresetBrowser::rebuildMenu()
     enableArrows (! presetsInMenu.empty());
 }
 
+void PresetBrowser::showCurrentPreset (int itemId)
+{
+    const auto isUnlistedFile = itemId == 0 && currentPresetURL.isLocalFile()
+                                && currentPresetURL.getLocalFile().existsAsFile();
+    if (isUnlistedFile)
+        presetComboBox->setText (presetNameOf (currentPresetURL), juce::sendNotificationAsync);
+    else
+        presetComboBox->setSelectedId (itemId, juce::sendNotificationAsync);
+}
+
 void PresetBrowser::addTree (const juce::String& heading, const PresetLibrary::Tree& tree)
 {
     presetComboBox->addSectionHeading (heading);

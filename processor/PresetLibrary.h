@@ -51,6 +51,14 @@ public:
     // The factory preset a new instance starts with; none without a factory folder.
     static juce::File defaultPreset();
 
+    // Hidden files, which a listing leaves out.
+    static bool isHidden (const juce::String& fileName);
+
+    // Whether a listing finds the preset file, once it is written: one that is not hidden,
+    // directly in either tree's folder or in one of its sub-folders, as the paths read or as
+    // they lead once links are followed.
+    static bool lists (const juce::File& presetFile);
+
 private:
     // What a listing learned of one file of a folder, kept by the file's name as bytes.
     struct KnownFile
