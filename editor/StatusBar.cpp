@@ -142,8 +142,8 @@ void StatusBar::saveChosenPreset (const juce::URL& chosen)
 
     presetBrowser.currentPresetURL = juce::URL (file);
     presetBrowser.rebuildMenu();
+    presetBrowser.showCurrentPreset (presetBrowser.selectedId);
     storeMenuPositionOfCurrentPreset();
-    showCurrentPresetAgain();
 }
 
 void StatusBar::showCurrentPresetAgain()

@@ -305,6 +305,8 @@ TEST_F (EditorActionTest, ReplacingIsAskedOnlyWhenTheSaveWouldGoAheadAndTheBoxNe
           PresetFile::hiddenNameMessage, false, "Alpha" },
         { "a folder deeper than the menu lists", userFolder().getChildFile ("Bank/Deeper/Deep"), nothing,
           PresetFile::notListedMessage, true, "Deep" },
+        { "a folder deeper than the menu lists, under a listed preset's name",
+          userFolder().getChildFile ("Bank/Deeper/Mine"), nothing, PresetFile::notListedMessage, true, "Mine" },
         { "an existing user preset, replaced", userFolder().getChildFile ("Mine"), nothing, {}, true, "Mine" },
     };
 
@@ -332,6 +334,9 @@ TEST_F (EditorActionTest, ReplacingIsAskedOnlyWhenTheSaveWouldGoAheadAndTheBoxNe
             EXPECT_TRUE (file.loadFileAsString().startsWith ("<?xml")) << "written by the save: " << description;
         else
             EXPECT_EQ (everythingASaveMightTouch(), before) << "nothing written: " << description;
+
+        saveAs ({});
+        EXPECT_EQ (box().getText(), testCase.boxText) << "after a cancelled save: " << description;
     }
 }
 
