@@ -51,7 +51,7 @@ public:
     // The factory preset a new instance starts with; none without a factory folder.
     static juce::File defaultPreset();
 
-    // Hidden files, which a listing leaves out.
+    // Whether a file of that name is hidden: a listing leaves it out.
     static bool isHidden (const juce::String& fileName);
 
     // Whether a listing finds the preset file, once it is written: one that is not hidden,
