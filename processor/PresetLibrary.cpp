@@ -1,5 +1,6 @@
 #include "processor/PresetLibrary.h"
 
+#include "platform/ResolvedPath.h"
 #include "processor/PluginConstants.h"
 #include "processor/PresetFile.h"
 #include "processor/SettingsFile.h"
@@ -35,6 +36,39 @@ juce::File PresetLibrary::defaultPreset()
         return {};
 
     return juce::File (PluginConstants::factoryPresetFolder).getChildFile ("Tube").getChildFile ("Tube Warmth_1.xml");
+}
+
+bool PresetLibrary::isHidden (const juce::String& fileName)
+{
+    return fileName.startsWithChar ('.');
+}
+
+bool PresetLibrary::lists (const juce::File& presetFile)
+{
+    if (isHidden (presetFile.getFileName()) || ! presetFile.hasFileExtension ("xml"))
+        return false;
+
+    const auto isListedIn = [] (const juce::File& folder, const juce::File& treeFolder)
+    { return folder == treeFolder || folder.getParentDirectory() == treeFolder; };
+
+    const auto folder = presetFile.getParentDirectory();
+    const auto resolvedFolder = ResolvedPath::of (folder);
+    const juce::File treeFolders[] { juce::File (PluginConstants::factoryPresetFolder),
+                                     SettingsFile().userPresetFolder() };
+    for (const auto& treeFolder : treeFolders)
+    {
+        if (treeFolder == juce::File())
+            continue;
+
+        if (isListedIn (folder, treeFolder))
+            return true;
+
+        const auto resolvedTreeFolder = ResolvedPath::of (treeFolder);
+        if (resolvedFolder.has_value() && resolvedTreeFolder.has_value()
+            && isListedIn (*resolvedFolder, *resolvedTreeFolder))
+            return true;
+    }
+    return false;
 }
 
 PresetLibrary::Tree PresetLibrary::listTree (const juce::File& folder)
@@ -93,7 +127,7 @@ bool PresetLibrary::checkPreset (KnownFile& file, const FolderListing::Version& 
 {
     // Names that are no text, and hidden files, are left out. Any XML counts; loading it checks
     // what it holds.
-    if (! file.name.has_value() || file.name->text.startsWithChar ('.'))
+    if (! file.name.has_value() || isHidden (file.name->text))
         return false;
 
     if (file.version != version)
