@@ -11,16 +11,18 @@
 
 namespace
 {
-// User preset libraries of 20,000 presets: all in one folder, or in 100 folders of 200; and
-// none, for what the window costs without them.
+// User preset libraries of 20,000 presets: all in one folder, or in 100 folders of 200; none,
+// for what the window costs without them; and all in one folder with their times ten hours
+// ahead, as presets unpacked from an archive made in a time zone further east have them.
 enum Layout
 {
     flat = 0,
     nested = 1,
-    none = 2
+    none = 2,
+    flatFutureTimes = 3
 };
 
-const juce::String layoutNames[] = { "flat", "nested", "none" };
+const juce::String layoutNames[] = { "flat", "nested", "none", "flat, future times" };
 
 void writeLibrary (Layout layout)
 {
@@ -32,11 +34,16 @@ void writeLibrary (Layout layout)
     userFolder.deleteRecursively();
 
     const auto preset = juce::File (VELKARON_SOURCE_DIR "/presets/Factory/Tube/Tube Warmth_1.xml").loadFileAsString();
+    const auto future = juce::Time::getCurrentTime() + juce::RelativeTime::hours (10);
     for (int index = 0; layout != none && index < 20000; ++index)
     {
-        const auto folder = layout == flat ? userFolder : userFolder.getChildFile ("Bank " + juce::String (index / 200));
+        const auto bank = "Bank " + juce::String (index / 200);
+        const auto folder = layout == nested ? userFolder.getChildFile (bank) : userFolder;
         folder.createDirectory();
-        folder.getChildFile ("Preset " + juce::String (index) + ".xml").replaceWithText (preset);
+        const auto file = folder.getChildFile ("Preset " + juce::String (index) + ".xml");
+        file.replaceWithText (preset);
+        if (layout == flatFutureTimes)
+            file.setLastModificationTime (future);
     }
     written = layout;
 
@@ -96,6 +103,15 @@ private:
     juce::File unseen;
 };
 
+// The library as a later opening finds it: listed when the window first opened, and again a
+// while after, by when even presets whose times tell nothing have been seen to stay as they are.
+void openedBefore (VelkaronAudioProcessor& processor)
+{
+    openEditor (processor);
+    juce::Thread::sleep (2500);
+    openEditor (processor);
+}
+
 // What the user waits for when a window opens for the first time in a session.
 void firstOpen (benchmark::State& state)
 {
@@ -113,7 +129,7 @@ void laterOpen (benchmark::State& state)
 {
     useLibrary (state);
     VelkaronAudioProcessor processor;
-    openEditor (processor);
+    openedBefore (processor);
 
     for (auto _ : state)
     {
@@ -138,6 +154,7 @@ void saveAs (benchmark::State& state)
 {
     useLibrary (state);
     VelkaronAudioProcessor processor;
+    openedBefore (processor);
     const auto opened = openEditor (processor);
     auto& statusBar = dynamic_cast<VelkaronAudioProcessorEditor&> (*opened).getStatusBar();
     auto& browser = dynamic_cast<PresetBrowser&> (*statusBar.findChildWithID ("presetBrowser"));
@@ -160,9 +177,25 @@ void saveAs (benchmark::State& state)
     for (int index = 0; index < saved; ++index)
         juce::File (PluginConstants::userPresetFolder).getChildFile ("Saved " + juce::String (index) + ".xml").deleteFile();
 }
+
+// Each case times the user's wait, in milliseconds, with every layout up to the last.
+void timedOver (benchmark::internal::Benchmark* timed, Layout lastLayout)
+{
+    timed->ArgName ("layout")->DenseRange (flat, lastLayout)->UseManualTime()->Unit (benchmark::kMillisecond);
+}
+
+void timedWithoutFutureTimes (benchmark::internal::Benchmark* timed)
+{
+    timedOver (timed, none);
+}
+
+void timedWithFutureTimes (benchmark::internal::Benchmark* timed)
+{
+    timedOver (timed, flatFutureTimes);
+}
 } // namespace
 
-BENCHMARK (firstOpen)->ArgName ("layout")->DenseRange (flat, none)->Iterations (3)->UseManualTime()->Unit (benchmark::kMillisecond);
-BENCHMARK (otherInstanceOpen)->ArgName ("layout")->DenseRange (flat, none)->Iterations (5)->UseManualTime()->Unit (benchmark::kMillisecond);
-BENCHMARK (laterOpen)->ArgName ("layout")->DenseRange (flat, none)->Iterations (5)->UseManualTime()->Unit (benchmark::kMillisecond);
-BENCHMARK (saveAs)->ArgName ("layout")->DenseRange (flat, none)->Iterations (5)->UseManualTime()->Unit (benchmark::kMillisecond);
+BENCHMARK (firstOpen)->Apply (timedWithoutFutureTimes)->Iterations (3);
+BENCHMARK (otherInstanceOpen)->Apply (timedWithoutFutureTimes)->Iterations (5);
+BENCHMARK (laterOpen)->Apply (timedWithFutureTimes)->Iterations (5);
+BENCHMARK (saveAs)->Apply (timedWithFutureTimes)->Iterations (5);

@@ -78,6 +78,21 @@ void PresetBrowser::rebuildMenu()
     enableArrows (! presetsInMenu.empty());
 }
 
+void PresetBrowser::showCurrentPreset (int itemId)
+{
+    const auto isUnlistedFile = itemId == 0 && currentPresetURL.isLocalFile()
+                                && currentPresetURL.getLocalFile().existsAsFile();
+    if (! isUnlistedFile)
+    {
+        presetComboBox->setSelectedId (itemId, juce::sendNotificationAsync);
+        return;
+    }
+
+    // The box selects an item of that name, if there is one, as a rebuild would.
+    presetComboBox->setText (presetNameOf (currentPresetURL), juce::sendNotificationAsync);
+    selectedId = presetComboBox->getSelectedId();
+}
+
 void PresetBrowser::addTree (const juce::String& heading, const PresetLibrary::Tree& tree)
 {
     presetComboBox->addSectionHeading (heading);

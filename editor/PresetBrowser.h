@@ -42,6 +42,11 @@ public:
     // its name, else nothing.
     void rebuildMenu();
 
+    // Shows the current preset in the box: the item itemId, or, when that is no item and the
+    // current preset is a file the menu does not list, its name (and the item of that name, if
+    // any, becomes the selection), so that a save never leaves the box blank.
+    void showCurrentPreset (int itemId);
+
     void resized() override;
     void buttonClicked (juce::Button* button) override;
     void comboBoxChanged (juce::ComboBox* box) override;

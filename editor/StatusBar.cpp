@@ -121,29 +121,36 @@ void StatusBar::saveChosenPreset (const juce::URL& chosen)
 
     const auto chosenFile = chosen.getLocalFile();
     const auto presetName = PresetFile::presetNameFor (chosenFile.getFileName());
-    const auto target = chosenFile.getParentDirectory().getChildFile (presetName);
+    const juce::URL target (chosenFile.getParentDirectory().getChildFile (presetName));
+
+    if (const auto refusal = presets.refusalToSave (target); refusal.isNotEmpty())
+    {
+        messageDisplay->setText (refusal);
+        showCurrentPresetAgain();
+        return;
+    }
 
     // The dialog warned about the file it was given, if that exists; the preset's file is another
     // one when its ending was added here.
-    const auto file = PresetFile::fileFor (juce::URL (target)).getLocalFile();
-    if (file != chosenFile && file.exists() && ! confirmReplacingPreset (file))
+    const auto file = PresetFile::fileFor (target).getLocalFile();
+    const auto declined = file != chosenFile && file.exists() && ! confirmReplacingPreset (file);
+    if (declined || ! presets.savePreset (target))
     {
         showCurrentPresetAgain();
         return;
     }
 
-    presets.savePreset (juce::URL (target));
-
-    // The saved file, or the former preset when the save was refused.
-    presetBrowser.currentPresetURL = juce::URL (presets.presetURL().getLocalFile());
+    presetBrowser.currentPresetURL = juce::URL (file);
     presetBrowser.rebuildMenu();
+    presetBrowser.showCurrentPreset (presetBrowser.selectedId);
     storeMenuPositionOfCurrentPreset();
 }
 
 void StatusBar::showCurrentPresetAgain()
 {
-    // After a cancelled save, the box goes back from "Save Preset As" to the current preset.
-    presetBrowser.presetComboBox->setSelectedId (presets.presetIndex, juce::sendNotificationAsync);
+    // After a cancelled or refused save, the box goes back from "Save Preset As" to the current
+    // preset; one saved where the menu does not look is still named.
+    presetBrowser.showCurrentPreset (presets.presetIndex);
 }
 
 void StatusBar::loadChosenPreset()

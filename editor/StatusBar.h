@@ -39,8 +39,9 @@ public:
     // answer it in place of a user.
     std::function<juce::URL (juce::FileChooser&)> runPresetSaveDialog;
 
-    // Asks whether the existing preset file may be replaced, when the dialog asked about
-    // another file: the name typed there gets its ".xml" only afterwards. True to replace it.
+    // Asks whether the existing preset file may be replaced, once nothing else refuses the save
+    // and when the dialog asked about another file: the name typed there gets its ".xml" only
+    // afterwards. True to replace it.
     std::function<bool (const juce::File& existingPreset)> confirmReplacingPreset;
 
 private:

@@ -102,6 +102,6 @@ std::vector<FolderListing::Entry> FolderListing::children (const juce::File& fol
     std::vector<Entry> entries;
     entries.reserve (named.size());
     for (const auto& child : named)
-        entries.push_back ({ folder.getChildFile (child.name.text), child.name.text, child.raw.version });
+        entries.push_back ({ folder.getChildFile (child.name.text), child.name.text });
     return entries;
 }

@@ -35,7 +35,6 @@ struct FolderListing
     {
         juce::File file;
         juce::String name;
-        Version version;
     };
 
     // whatToFind: juce::File::findDirectories, findFiles or both; pattern: a wildcard such as

@@ -119,6 +119,34 @@ bool isWritable (const std::string& path, const struct stat& info)
     return (info.st_mode & S_IWUSR) != 0 && ::faccessat (AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
 }
 
+// Where a replacement of file goes and what lies there now; nothing when what lies there is to
+// be left alone: a link that loops, anything but a regular file, or a file made read-only.
+struct Replacement
+{
+    std::string path;
+    bool exists = false;
+    struct stat existing {};
+};
+
+std::optional<Replacement> replacementFor (const juce::File& file)
+{
+    if (file.getFullPathName().isEmpty())
+        return {};
+
+    const auto path = replacementPath (file.getFullPathName().toStdString());
+    if (! path.has_value())
+        return {};
+
+    Replacement replacement;
+    replacement.path = *path;
+    auto& existing = replacement.existing;
+    replacement.exists = ::stat (path->c_str(), &existing) == 0;
+    if (replacement.exists && (! S_ISREG (existing.st_mode) || ! isWritable (*path, existing)))
+        return {};
+
+    return replacement;
+}
+
 std::string toHex (unsigned long long value)
 {
     static constexpr char digits[] = "0123456789abcdef";
@@ -193,22 +221,20 @@ bool RegularFile::isReadOnly (const juce::File& file)
            && ! isWritable (path.toStdString(), info);
 }
 
+bool RegularFile::mayReplace (const juce::File& file)
+{
+    return replacementFor (file).has_value();
+}
+
 bool RegularFile::replaceAtomically (const juce::File& file, const void* data, size_t size)
 {
-    if (file.getFullPathName().isEmpty())
+    const auto replacement = replacementFor (file);
+    if (! replacement.has_value())
         return false;
 
-    const auto path = replacementPath (file.getFullPathName().toStdString());
-    if (! path.has_value())
-        return false;
-
-    struct stat existing;
-    const auto exists = ::stat (path->c_str(), &existing) == 0;
-    if (exists && (! S_ISREG (existing.st_mode) || ! isWritable (*path, existing)))
-        return false;
-
+    const auto& [path, exists, existing] = *replacement;
     std::string temporaryPath;
-    FileDescriptor descriptor (createSibling (*path, temporaryPath));
+    FileDescriptor descriptor (createSibling (path, temporaryPath));
     if (! descriptor.isOpen())
         return false;
 
@@ -216,7 +242,7 @@ bool RegularFile::replaceAtomically (const juce::File& file, const void* data, s
                          && (! exists || ::fchmod (descriptor.get(), existing.st_mode & 07777) == 0)
                          && ::fsync (descriptor.get()) == 0
                          && descriptor.close()
-                         && ::rename (temporaryPath.c_str(), path->c_str()) == 0;
+                         && ::rename (temporaryPath.c_str(), path.c_str()) == 0;
     if (! written)
         ::unlink (temporaryPath.c_str());
 

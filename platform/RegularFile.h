@@ -32,6 +32,10 @@ struct RegularFile
     // the user made it read-only: its owner may not write it, or this process may not.
     static bool isReadOnly (const juce::File& file);
 
+    // Whether replaceAtomically would go ahead with the file as it is now: false for what it
+    // leaves alone (a read-only file, a link that loops, anything but a regular file).
+    static bool mayReplace (const juce::File& file);
+
     // Replaces the file's contents as one step: the bytes go into a new file in the same folder,
     // which then takes the file's place, so a crash or a full disk leaves the old file whole. An
     // existing file keeps its permissions; a link is followed, also to a file not made yet, and

@@ -13,6 +13,9 @@ public:
     inline static const juce::String wrongFolderMessage { "Presets can only be saved in the \"User\" preset folder " };
     inline static const juce::String notAPresetMessage { "This is not an Velkaron Preset File" };
     inline static const juce::String notSavedMessage { "The preset could not be saved" };
+    inline static const juce::String folderInTheWayMessage { "A folder has that name; the preset was not saved" };
+    inline static const juce::String hiddenNameMessage { "A preset name cannot begin with a dot" };
+    inline static const juce::String notListedMessage { "Saved; the menu does not list presets in that folder" };
 
     // A preset is about 1.5 KB; nothing near this size is one.
     static constexpr size_t maximumFileSize = 1 << 20;

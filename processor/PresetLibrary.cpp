@@ -1,5 +1,6 @@
 #include "processor/PresetLibrary.h"
 
+#include "platform/ResolvedPath.h"
 #include "processor/PluginConstants.h"
 #include "processor/PresetFile.h"
 #include "processor/SettingsFile.h"
@@ -13,7 +14,7 @@ template <typename Map>
 void forgetUnseen (Map& map, int latestListing)
 {
     for (auto entry = map.begin(); entry != map.end();)
-        entry = entry->second.listing == latestListing ? std::next (entry) : map.erase (entry);
+        entry = entry->second.lastSeenInListing == latestListing ? std::next (entry) : map.erase (entry);
 }
 } // namespace
 
@@ -37,6 +38,39 @@ juce::File PresetLibrary::defaultPreset()
     return juce::File (PluginConstants::factoryPresetFolder).getChildFile ("Tube").getChildFile ("Tube Warmth_1.xml");
 }
 
+bool PresetLibrary::isHidden (const juce::String& fileName)
+{
+    return fileName.startsWithChar ('.');
+}
+
+bool PresetLibrary::lists (const juce::File& presetFile)
+{
+    if (isHidden (presetFile.getFileName()) || ! presetFile.hasFileExtension ("xml"))
+        return false;
+
+    const auto isListedIn = [] (const juce::File& folder, const juce::File& treeFolder)
+    { return folder == treeFolder || folder.getParentDirectory() == treeFolder; };
+
+    const auto folder = presetFile.getParentDirectory();
+    const auto resolvedFolder = ResolvedPath::of (folder);
+    const juce::File treeFolders[] { juce::File (PluginConstants::factoryPresetFolder),
+                                     SettingsFile().userPresetFolder() };
+    for (const auto& treeFolder : treeFolders)
+    {
+        if (treeFolder == juce::File())
+            continue;
+
+        if (isListedIn (folder, treeFolder))
+            return true;
+
+        const auto resolvedTreeFolder = ResolvedPath::of (treeFolder);
+        if (resolvedFolder.has_value() && resolvedTreeFolder.has_value()
+            && isListedIn (*resolvedFolder, *resolvedTreeFolder))
+            return true;
+    }
+    return false;
+}
+
 PresetLibrary::Tree PresetLibrary::listTree (const juce::File& folder)
 {
     Tree tree;
@@ -50,18 +84,20 @@ PresetLibrary::Tree PresetLibrary::listTree (const juce::File& folder)
 std::vector<PresetLibrary::Preset> PresetLibrary::presetsIn (const juce::File& folder)
 {
     auto& knownFolder = folders[folder.getFullPathName()];
-    knownFolder.listing = listingsMade;
+    knownFolder.lastSeenInListing = listingsMade;
 
     using Listed = std::pair<const std::string*, const KnownFile*>; // the raw name and what it is
     std::vector<Listed> listed;
-    for (auto& child : FolderListing::rawChildren (folder, juce::File::findFiles, "*.xml"))
+    auto children = FolderListing::rawChildren (folder, juce::File::findFiles, "*.xml");
+    const auto listedAt = Clock::now();
+    for (auto& child : children)
     {
         auto& [rawName, file] = *knownFolder.files.try_emplace (std::move (child.name)).first;
-        if (file.listing == 0)
+        if (file.lastSeenInListing == 0)
             learn (file, rawName, folder);
 
-        file.listing = listingsMade;
-        if (isPreset (file, child.version))
+        file.lastSeenInListing = listingsMade;
+        if (checkPreset (file, child.version, listedAt))
             listed.emplace_back (&rawName, &file);
     }
     forgetUnseen (knownFolder.files, listingsMade);
@@ -86,18 +122,32 @@ void PresetLibrary::learn (KnownFile& file, const std::string& rawName, const ju
     file.file = folder.getChildFile (file.name->text);
 }
 
-bool PresetLibrary::isPreset (KnownFile& file, const FolderListing::Version& version) const
+bool PresetLibrary::checkPreset (KnownFile& file, const FolderListing::Version& version,
+                                 Clock::time_point listedAt) const
 {
     // Names that are no text, and hidden files, are left out. Any XML counts; loading it checks
     // what it holds.
-    if (! file.name.has_value() || file.name->text.startsWithChar ('.'))
+    if (! file.name.has_value() || isHidden (file.name->text))
         return false;
 
-    if (! file.trusted || file.version != version)
+    if (file.version != version)
     {
         file.version = version;
-        file.isPreset = PresetFile::read (file.file).element != nullptr;
-        file.trusted = std::max (version.modified, version.changed) <= listingStarted - unsureNanoseconds;
+        file.versionFirstListed = listedAt;
     }
+    else if (file.trusted)
+    {
+        return file.isPreset;
+    }
+
+    file.isPreset = PresetFile::read (file.file).element != nullptr;
+
+    // What was read is final once no later change can keep the version: once the tick of the
+    // file's last change time has passed. Either the file's times show that, where the file
+    // system's clock is ours, or our own clock does, whatever the times say: this version was
+    // first listed at least a tick before this read began.
+    const auto timesLongPast = std::max (version.modified, version.changed)
+                               <= listingStarted - fileTimeGranularity.count();
+    file.trusted = timesLongPast || listedAt - file.versionFirstListed >= fileTimeGranularity;
     return file.isPreset;
 }

@@ -4,6 +4,7 @@
 
 #include <JuceHeader.h>
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -15,8 +16,9 @@
 // shows them. A preset is known by its file; its place in a menu follows from the listing.
 //
 // What a listing learned of every file is kept, so a file that has not changed since is not
-// read again: a library of thousands of presets is read once, and a file that was changed,
-// added or removed shows at the next listing. All on the message thread.
+// read again: a library of thousands of presets is read once (a file just changed, or whose
+// times lie ahead, until listings a while apart saw it stay as it is), and a file that was
+// changed, added or removed shows at the next listing. All on the message thread.
 class PresetLibrary
 {
 public:
@@ -51,23 +53,34 @@ public:
     // The factory preset a new instance starts with; none without a factory folder.
     static juce::File defaultPreset();
 
+    // Whether a file of that name is hidden: a listing leaves it out.
+    static bool isHidden (const juce::String& fileName);
+
+    // Whether a listing finds the preset file, once it is written: one that is not hidden,
+    // directly in either tree's folder or in one of its sub-folders, as the paths read or as
+    // they lead once links are followed.
+    static bool lists (const juce::File& presetFile);
+
 private:
+    using Clock = std::chrono::steady_clock;
+
     // What a listing learned of one file of a folder, kept by the file's name as bytes.
     struct KnownFile
     {
         std::optional<FolderListing::Name> name; // none for a name that is no text: never listed
         juce::String presetName;
         juce::File file;
-        FolderListing::Version version;
+        std::optional<FolderListing::Version> version; // none before the first read
+        Clock::time_point versionFirstListed;
         bool isPreset = false;
-        bool trusted = false; // false when the file changed so recently that it may change again unseen
-        int listing = 0;      // the last that saw the file
+        bool trusted = false; // false while the file may change again unseen: it is read at every listing
+        int lastSeenInListing = 0;
     };
 
     struct KnownFolder
     {
         std::unordered_map<std::string, KnownFile> files;
-        int listing = 0;
+        int lastSeenInListing = 0;
     };
 
     struct PathHash
@@ -77,12 +90,14 @@ private:
 
     // A file's times have a granularity (a clock tick, or two seconds on some disks): a file
     // changed within this of a listing may change again with the same size and times.
-    static constexpr std::int64_t unsureNanoseconds = 2'000'000'000;
+    static constexpr std::chrono::nanoseconds fileTimeGranularity = std::chrono::seconds (2);
 
     Tree listTree (const juce::File& folder);
     std::vector<Preset> presetsIn (const juce::File& folder);
     void learn (KnownFile& file, const std::string& rawName, const juce::File& folder);
-    bool isPreset (KnownFile& file, const FolderListing::Version& version) const;
+    // Whether the file is a preset: read again, and what is known of it updated, when it may have changed.
+    // listedAt: when the folder was listed, after every child's version was taken.
+    bool checkPreset (KnownFile& file, const FolderListing::Version& version, Clock::time_point listedAt) const;
 
     std::unordered_map<juce::String, KnownFolder, PathHash> folders;
     int listingsMade = 0;

@@ -1,5 +1,6 @@
 #include "processor/PresetManager.h"
 
+#include "platform/RegularFile.h"
 #include "processor/PluginConstants.h"
 #include "processor/PresetFile.h"
 #include "processor/SettingsFile.h"
@@ -18,28 +19,44 @@ void PresetManager::setPresetURL (const juce::URL& url)
     sharedPresetURL = url;
 }
 
-void PresetManager::savePreset (juce::URL target)
+bool PresetManager::savePreset (juce::URL target)
 {
-    if (PluginConstants::userPresetFolder.isEmpty())
+    if (const auto refusal = refusalToSave (target); refusal.isNotEmpty())
     {
-        showMessage (SettingsFile::noHomeMessage);
-        return;
-    }
-
-    const auto folder = target.getLocalFile().getParentDirectory();
-    if (! PresetFile::maySaveInto (folder, SettingsFile().presetSaveFolder()))
-    {
-        showMessage (PresetFile::wrongFolderMessage);
-        return;
+        showMessage (refusal);
+        return false;
     }
 
     const auto file = PresetFile::fileFor (target);
     if (! PresetFile::write (processor, file.getLocalFile()))
     {
         showMessage (PresetFile::notSavedMessage);
-        return;
+        return false;
     }
     setPresetURL (file);
+
+    if (! PresetLibrary::lists (file.getLocalFile()))
+        showMessage (PresetFile::notListedMessage);
+
+    return true;
+}
+
+juce::String PresetManager::refusalToSave (const juce::URL& target) const
+{
+    if (PluginConstants::userPresetFolder.isEmpty())
+        return SettingsFile::noHomeMessage;
+
+    if (! PresetFile::maySaveInto (target.getLocalFile().getParentDirectory(), SettingsFile().presetSaveFolder()))
+        return PresetFile::wrongFolderMessage;
+
+    const auto file = PresetFile::fileFor (target).getLocalFile();
+    if (PresetLibrary::isHidden (file.getFileName()))
+        return PresetFile::hiddenNameMessage;
+
+    if (file.isDirectory())
+        return PresetFile::folderInTheWayMessage;
+
+    return RegularFile::mayReplace (file) ? juce::String() : PresetFile::notSavedMessage;
 }
 
 void PresetManager::loadPreset (juce::URL source)

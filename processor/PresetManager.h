@@ -20,11 +20,16 @@ public:
     // preset index is the one hosts have always kept for it.
     static constexpr int defaultPresetIndex = 6;
 
-    // Preset operations, on the message thread.
-    void savePreset (juce::URL target);
+    // Preset operations, on the message thread. A save's target names the file without its
+    // extension; true when the file was written.
+    bool savePreset (juce::URL target);
     void loadPreset (juce::URL source);
     void loadDefaultPreset();
     void initialiseParameters();
+
+    // Why a save to target would be refused, one line for the user; empty when it would go
+    // ahead. Asked before anything else, so that nobody is asked to replace a file that stays.
+    juce::String refusalToSave (const juce::URL& target) const;
 
     // Preset reference. The message thread and the host's state calls (on threads of the
     // host's choosing, never the audio thread) share it, so the URL is only copied in and out

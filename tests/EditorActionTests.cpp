@@ -8,9 +8,11 @@
 #include "processor/SettingsFile.h"
 #include "support/ChangeRecorder.h"
 #include "support/HeadlessWindow.h"
+#include "support/HostileFiles.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace Id = ParameterIds;
@@ -57,6 +59,12 @@ protected:
         beta = writePreset (factoryFolder().getChildFile ("Tube/Beta.xml"), 0.4f);
         mine = writePreset (userFolder().getChildFile ("Mine.xml"), 0.6f);
 
+        openEditorOnAlpha();
+    }
+
+    // A fresh editor whose dialogs the test answers, on Alpha as the current preset.
+    void openEditorOnAlpha()
+    {
         processor->presets.setPresetURL (juce::URL (alpha));
         processor->presets.presetIndex = alphaId;
         openEditor();
@@ -256,6 +264,79 @@ TEST_F (EditorActionTest, APresetTheDialogDidNotAskAboutIsReplacedOnlyWhenTheUse
         EXPECT_EQ (processor->presets.presetURL(), juce::URL (testCase.replaced ? mine : alpha)) << description;
         EXPECT_EQ (box().getSelectedId(), testCase.replaced ? mineId : alphaId) << description;
         EXPECT_EQ (userFolder().getNumberOfChildFiles (juce::File::findFiles), 1) << description;
+    }
+}
+
+TEST_F (EditorActionTest, ReplacingIsAskedOnlyWhenTheSaveWouldGoAheadAndTheBoxNeverGoesBlank)
+{
+    const auto linkTo = [] (const juce::File& folder)
+    {
+        return [folder] (const juce::File& at)
+        {
+            ASSERT_TRUE (folder.createDirectory().wasOk());
+            EXPECT_EQ (::symlink (folder.getFullPathName().toRawUTF8(), at.getFullPathName().toRawUTF8()), 0);
+        };
+    };
+    const auto nothing = [] (const juce::File&) {};
+    const auto everythingASaveMightTouch = [this]
+    {
+        return HostileFiles::fingerprintOfTree (juce::File (PluginConstants::presetRootFolder))
+               + HostileFiles::fingerprintOfTree (elsewhere);
+    };
+
+    const struct
+    {
+        const char* description;
+        juce::File typed;
+        std::function<void (const juce::File&)> prepare; // given the preset's file
+        juce::String message;                            // empty: none
+        bool saved;
+        juce::String boxText;
+    } cases[] = {
+        { "a factory preset's name in the Factory folder", factoryFolder().getChildFile ("Tube/Alpha"), nothing,
+          PresetFile::wrongFolderMessage, false, "Alpha" },
+        { "a folder named as the preset's file", userFolder().getChildFile ("Dir"), HostileFiles::makeFolder,
+          PresetFile::folderInTheWayMessage, false, "Alpha" },
+        { "a link to a folder named as the preset's file", userFolder().getChildFile ("Linked"), linkTo (elsewhere),
+          PresetFile::folderInTheWayMessage, false, "Alpha" },
+        { "a name the menu would hide", userFolder().getChildFile (".Hidden"), nothing, PresetFile::hiddenNameMessage,
+          false, "Alpha" },
+        { "only an ending, which the menu would hide", userFolder().getChildFile (".xml"), nothing,
+          PresetFile::hiddenNameMessage, false, "Alpha" },
+        { "a folder deeper than the menu lists", userFolder().getChildFile ("Bank/Deeper/Deep"), nothing,
+          PresetFile::notListedMessage, true, "Deep" },
+        { "a folder deeper than the menu lists, under a listed preset's name",
+          userFolder().getChildFile ("Bank/Deeper/Mine"), nothing, PresetFile::notListedMessage, true, "Mine" },
+        { "an existing user preset, replaced", userFolder().getChildFile ("Mine"), nothing, {}, true, "Mine" },
+    };
+
+    replacementAnswer = true;
+    for (const auto& testCase : cases)
+    {
+        const auto presetName = PresetFile::presetNameFor (testCase.typed.getFileName());
+        const auto file = testCase.typed.getSiblingFile (presetName + ".xml");
+        testCase.prepare (file);
+        openEditorOnAlpha();
+        replacementsAsked.clear();
+        const auto before = everythingASaveMightTouch();
+
+        saveAs (testCase.typed);
+
+        const auto description = testCase.description;
+        const auto replacing = testCase.saved && file == mine;
+        EXPECT_EQ (replacementsAsked.joinIntoString (", "), juce::String (replacing ? "Mine.xml" : "")) << description;
+        EXPECT_EQ (messageText(), testCase.message) << description;
+        EXPECT_EQ (box().getText(), testCase.boxText) << description;
+        EXPECT_EQ (processor->presets.presetIndex, box().getSelectedId()) << description;
+        const auto current = juce::URL (testCase.saved ? file : alpha).toString (false);
+        EXPECT_EQ (processor->presets.presetURL().toString (false), current) << description;
+        if (testCase.saved)
+            EXPECT_TRUE (file.loadFileAsString().startsWith ("<?xml")) << "written by the save: " << description;
+        else
+            EXPECT_EQ (everythingASaveMightTouch(), before) << "nothing written: " << description;
+
+        saveAs ({});
+        EXPECT_EQ (box().getText(), testCase.boxText) << "after a cancelled save: " << description;
     }
 }
 

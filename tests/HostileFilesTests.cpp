@@ -156,12 +156,14 @@ TEST_F (HostileFilesTest, AFailedSaveKeepsThePresetAndWhatWasThereAndSaysSo)
         juce::File place; // what must be as it was
         std::function<void()> make;
         bool diskIsFull;
+        juce::String message;
     } cases[] = {
         { "a file where the user folder should be", userFolder(),
-          [] { HostileFiles::makeFile (userFolder(), "not a folder"); }, false },
-        { "a folder where the preset should be", file, [&file] { HostileFiles::makeFolder (file); }, false },
+          [] { HostileFiles::makeFile (userFolder(), "not a folder"); }, false, PresetFile::notSavedMessage },
+        { "a folder where the preset should be", file, [&file] { HostileFiles::makeFolder (file); }, false,
+          PresetFile::folderInTheWayMessage },
         { "a full disk", file, [&file] { HostileFiles::makeFile (file, "<VELKARONV1SETTINGS driveParam=\"0.5\"/>"); },
-          true },
+          true, PresetFile::notSavedMessage },
     };
 
     for (const auto& testCase : cases)
@@ -183,7 +185,7 @@ TEST_F (HostileFilesTest, AFailedSaveKeepsThePresetAndWhatWasThereAndSaysSo)
         }
 
         EXPECT_EQ (processor->presets.presetURL(), current) << testCase.description;
-        EXPECT_EQ (messageText(), PresetFile::notSavedMessage) << testCase.description;
+        EXPECT_EQ (messageText(), testCase.message) << testCase.description;
         EXPECT_EQ (HostileFiles::fingerprint (testCase.place), before) << testCase.description;
         userFolder().deleteRecursively();
     }

@@ -66,7 +66,11 @@ TEST_F (PresetManagerTest, EveryFailureIsSaidOnceAndEveryFileReadAsXmlIsAnnounce
         { "a save into the factory folder", save (factoryFolder().getChildFile ("Mine")),
           PresetFile::wrongFolderMessage, 0 },
         { "a save where a folder holds the file's place", save (userFolder().getChildFile ("Taken")),
-          PresetFile::notSavedMessage, 0 },
+          PresetFile::folderInTheWayMessage, 0 },
+        { "a save under a name the menu would hide", save (userFolder().getChildFile (".Hidden")),
+          PresetFile::hiddenNameMessage, 0 },
+        { "a save into a folder deeper than the menu lists", save (userFolder().getChildFile ("Bank/Deeper/Deep")),
+          PresetFile::notListedMessage, 0 },
         { "a load of our preset", load (ours), {}, 1 },
         { "a load of XML with another root tag", load (other), {}, 1 },
         { "a load of text that is not XML", load (text), {}, 0 },
@@ -192,10 +196,12 @@ TEST_F (PresetManagerTest, ASaveLandsOnlyInTheUserFolderOrBelowItWhereverThePath
         const char* description;
         juce::File folder;
         bool allowed;
+        bool listed = false; // by the menu, once saved
     } cases[] = {
-        { "the user folder", userFolder(), true },
-        { "a folder inside it", userFolder().getChildFile ("Bank/Deeper"), true },
-        { "the user folder through a link", linkToUserFolder, true },
+        { "the user folder", userFolder(), true, true },
+        { "a folder inside it", userFolder().getChildFile ("Bank"), true, true },
+        { "a folder inside that", userFolder().getChildFile ("Bank/Deeper"), true, false },
+        { "the user folder through a link", linkToUserFolder, true, true },
         { "a sibling whose name begins with the user folder's", userFolder().getSiblingFile ("User-not-the-user-folder"), false },
         { "the user folder's path below another folder", elsewhere.getFullPathName() + userFolder().getFullPathName(), false },
         { "the user folder in other letters", userFolder().getSiblingFile ("user"), false },
@@ -211,8 +217,10 @@ TEST_F (PresetManagerTest, ASaveLandsOnlyInTheUserFolderOrBelowItWhereverThePath
 
         const auto saved = testCase.folder.getChildFile ("Mine.xml");
         EXPECT_EQ (saved.existsAsFile(), testCase.allowed) << testCase.description;
-        EXPECT_EQ (messages, testCase.allowed ? juce::StringArray() : juce::StringArray (PresetFile::wrongFolderMessage))
-            << testCase.description;
+        const auto message = ! testCase.allowed ? PresetFile::wrongFolderMessage
+                             : testCase.listed  ? juce::String()
+                                                : PresetFile::notListedMessage;
+        EXPECT_EQ (messages.joinIntoString (" | "), message) << testCase.description;
         if (! testCase.allowed)
         {
             EXPECT_EQ (HostileFiles::fingerprintOfTree (home()) + HostileFiles::fingerprintOfTree (elsewhere), before)

@@ -97,6 +97,7 @@ TEST_F (RegularFileTest, OnlyRegularFilesOfAtMostTheLimitAreRead)
 TEST_F (RegularFileTest, AReplacementTakesTheFilesPlaceWholeKeepingItsModeAndLinks)
 {
     const auto fresh = folder.getChildFile ("fresh");
+    EXPECT_TRUE (RegularFile::mayReplace (fresh));
     ASSERT_TRUE (RegularFile::replaceAtomically (fresh, "new", 3));
     const auto reference = folder.getChildFile ("reference");
     ASSERT_TRUE (reference.create().wasOk());
@@ -111,6 +112,8 @@ TEST_F (RegularFileTest, AReplacementTakesTheFilesPlaceWholeKeepingItsModeAndLin
 
     const auto link = folder.getChildFile ("link");
     ASSERT_EQ (::symlink (file.getFullPathName().toRawUTF8(), link.getFullPathName().toRawUTF8()), 0);
+    EXPECT_TRUE (RegularFile::mayReplace (file));
+    EXPECT_TRUE (RegularFile::mayReplace (link));
     ASSERT_TRUE (RegularFile::replaceAtomically (link, "through", 7));
     EXPECT_TRUE (S_ISLNK (modeOf (link)));
     EXPECT_EQ (contentsOf (file), "through");
@@ -129,6 +132,7 @@ TEST_F (RegularFileTest, AFailedReplacementLeavesWhatWasThereWhole)
     {
         make (file);
         const auto mode = modeOf (file);
+        EXPECT_FALSE (RegularFile::mayReplace (file));
         EXPECT_FALSE (RegularFile::replaceAtomically (file, "x", 1));
         EXPECT_EQ (modeOf (file), mode);
     }
@@ -172,6 +176,7 @@ TEST_F (RegularFileTest, AFileItsOwnerMayNotWriteIsNeverReplaced)
         for (const auto& place : { file, link })
         {
             EXPECT_TRUE (RegularFile::isReadOnly (place)) << std::oct << mode;
+            EXPECT_FALSE (RegularFile::mayReplace (place)) << std::oct << mode;
             EXPECT_FALSE (RegularFile::replaceAtomically (place, "replaced", 8)) << std::oct << mode;
         }
 
@@ -213,6 +218,8 @@ TEST_F (RegularFileTest, ALinkToAFileNotMadeYetMakesItAndALoopOrAMissingFolderIs
         if (testCase.secondTarget.isNotEmpty())
             HostileFiles::makeLink (folder.getChildFile ("second"), testCase.secondTarget);
 
+        const auto loops = testCase.secondTarget == "link"; // a missing folder shows only when writing
+        EXPECT_EQ (RegularFile::mayReplace (link), ! loops) << testCase.description;
         const auto written = RegularFile::replaceAtomically (link, "through", 7);
 
         EXPECT_EQ (written, testCase.made != juce::File()) << testCase.description;
