@@ -2,8 +2,8 @@
 // CTest's entries NoHomeFolder, in a process without HOME, and NonUtf8HomeFolder, whose home
 // folder's name is no text; in the other entries they are skipped.
 
-#include "editor/PresetBrowser.h"
 #include "editor/VelkaronAudioProcessorEditor.h"
+#include "editor/presets/PresetBrowser.h"
 #include "processor/PluginConstants.h"
 #include "processor/PresetFile.h"
 #include "processor/SettingsFile.h"
