@@ -1,5 +1,5 @@
-#include "editor/PresetBrowser.h"
 #include "editor/VelkaronAudioProcessorEditor.h"
+#include "editor/presets/PresetBrowser.h"
 #include "processor/PluginConstants.h"
 #include "processor/SettingsFile.h"
 #include "processor/VelkaronAudioProcessor.h"

@@ -2,8 +2,8 @@
 
 #include "editor/EmbeddedResources.h"
 #include "editor/Palette.h"
-#include "editor/SceneDescription.h"
-#include "editor/SectionTitles.h"
+#include "editor/scene/SceneDescription.h"
+#include "editor/sections/SectionTitles.h"
 
 #include <algorithm>
 #include <stdexcept>

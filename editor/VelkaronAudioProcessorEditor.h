@@ -1,15 +1,15 @@
 #pragma once
 
-#include "editor/AboutScene.h"
-#include "editor/CircuitSwitches.h"
-#include "editor/DriveFilterSection.h"
-#include "editor/DriveSection.h"
-#include "editor/KnobLookAndFeels.h"
-#include "editor/OutputSection.h"
-#include "editor/ShaperSection.h"
-#include "editor/StatusBar.h"
-#include "editor/TransientShaperSection.h"
-#include "editor/ZorDisplay.h"
+#include "editor/about/AboutScene.h"
+#include "editor/look/KnobLookAndFeels.h"
+#include "editor/presets/StatusBar.h"
+#include "editor/sections/CircuitSwitches.h"
+#include "editor/sections/DriveFilterSection.h"
+#include "editor/sections/DriveSection.h"
+#include "editor/sections/OutputSection.h"
+#include "editor/sections/ShaperSection.h"
+#include "editor/sections/TransientShaperSection.h"
+#include "editor/widgets/ZorDisplay.h"
 #include "processor/VelkaronAudioProcessor.h"
 
 #include <JuceHeader.h>

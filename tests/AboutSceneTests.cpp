@@ -3,8 +3,8 @@
 // actions are recorded instead.
 
 #include "ProcessorWithFoldersTest.h"
-#include "editor/AboutScene.h"
 #include "editor/Palette.h"
+#include "editor/about/AboutScene.h"
 #include "support/ChangeRecorder.h"
 #include "support/HeadlessWindow.h"
 #include "support/InkProbe.h"

@@ -2,7 +2,7 @@
 // trees made for each test. The save dialog is answered through the editor's dialog seam.
 
 #include "EditorTest.h"
-#include "editor/PresetBrowser.h"
+#include "editor/presets/PresetBrowser.h"
 #include "processor/Parameters.h"
 #include "processor/PresetFile.h"
 #include "processor/SettingsFile.h"

@@ -2,8 +2,8 @@
 // amounts for the four modulated knobs, and how the knobs follow or fade.
 
 #include "EditorTest.h"
-#include "editor/ParameterSlider.h"
-#include "editor/ToggleParameterSlider.h"
+#include "editor/widgets/ParameterSlider.h"
+#include "editor/widgets/ToggleParameterSlider.h"
 
 #include <gtest/gtest.h>
 

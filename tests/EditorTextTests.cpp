@@ -3,7 +3,7 @@
 
 #include "EditorTest.h"
 #include "editor/Palette.h"
-#include "editor/ToggleParameterSlider.h"
+#include "editor/widgets/ToggleParameterSlider.h"
 #include "processor/Parameters.h"
 #include "processor/PresetFile.h"
 #include "support/ChangeRecorder.h"

@@ -1,12 +1,12 @@
 // The self-bound widgets driven with synthesised mouse events, as a user would, and what
 // the host is told.
 
-#include "editor/HorizontalParameterSlider.h"
 #include "editor/Palette.h"
-#include "editor/ParameterSlider.h"
-#include "editor/ToggleParameterSlider.h"
-#include "editor/ZorButton.h"
-#include "editor/ZorSVGButton.h"
+#include "editor/widgets/HorizontalParameterSlider.h"
+#include "editor/widgets/ParameterSlider.h"
+#include "editor/widgets/ToggleParameterSlider.h"
+#include "editor/widgets/ZorButton.h"
+#include "editor/widgets/ZorSVGButton.h"
 #include "processor/VelkaronAudioProcessor.h"
 #include "support/HeadlessWindow.h"
 #include "support/PixelProbe.h"

@@ -4,7 +4,7 @@
 
 #include "EditorTest.h"
 #include "editor/EmbeddedResources.h"
-#include "editor/VelkaronLookAndFeel.h"
+#include "editor/look/VelkaronLookAndFeel.h"
 #include "processor/Parameters.h"
 #include "support/ChangeRecorder.h"
 #include "support/HeadlessWindow.h"

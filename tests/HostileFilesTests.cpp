@@ -4,7 +4,7 @@
 
 #include "EditorTest.h"
 #include "ParameterValues.h"
-#include "editor/PresetBrowser.h"
+#include "editor/presets/PresetBrowser.h"
 #include "processor/PresetFile.h"
 #include "processor/SettingsFile.h"
 #include "support/ChangeRecorder.h"

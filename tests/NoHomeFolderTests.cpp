@@ -4,8 +4,8 @@
 // local data folder whose name is no text, only the settings have no place: NoSettingsFolder,
 // in the entry NonUtf8DataHomeFolder.
 
-#include "editor/PresetBrowser.h"
 #include "editor/VelkaronAudioProcessorEditor.h"
+#include "editor/presets/PresetBrowser.h"
 #include "platform/Utf8Text.h"
 #include "processor/PluginConstants.h"
 #include "processor/PresetFile.h"

@@ -3,7 +3,7 @@
 
 #include "PluginFoldersTest.h"
 #include "editor/Palette.h"
-#include "editor/PresetBrowser.h"
+#include "editor/presets/PresetBrowser.h"
 #include "processor/SettingsFile.h"
 #include "support/ChangeRecorder.h"
 #include "support/HeadlessWindow.h"

@@ -1,5 +1,5 @@
 #include "editor/EmbeddedResources.h"
-#include "editor/SceneDescription.h"
+#include "editor/scene/SceneDescription.h"
 
 #include <gtest/gtest.h>
 

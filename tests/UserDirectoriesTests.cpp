@@ -2,7 +2,7 @@
 // documents line: the preset library is where it always was. These run in CTest's entry
 // Latin1MusicFolder; in the other entries they are skipped.
 
-#include "editor/PresetBrowser.h"
+#include "editor/presets/PresetBrowser.h"
 #include "platform/Utf8Text.h"
 #include "processor/PluginConstants.h"
 #include "processor/VelkaronAudioProcessor.h"

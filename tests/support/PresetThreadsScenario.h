@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editor/PresetBrowser.h"
 #include "editor/VelkaronAudioProcessorEditor.h"
+#include "editor/presets/PresetBrowser.h"
 #include "processor/VelkaronAudioProcessor.h"
 #include "support/ChangeRecorder.h"
 #include "support/ControlLookup.h"

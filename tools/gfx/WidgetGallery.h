@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ParameterHost.h"
-#include "editor/KnobLookAndFeels.h"
+#include "editor/look/KnobLookAndFeels.h"
 
 #include <JuceHeader.h>
 

@@ -1,9 +1,0 @@
-#include "editor/BipolarSmallKnobLookAndFeel.h"
-
-BipolarSmallKnobLookAndFeel::BipolarSmallKnobLookAndFeel()
-    : RingKnobLookAndFeel (EmbeddedResources::smallKnobRing(), EmbeddedResources::smallKnobRing2x(),
-                           { 2, true, std::nullopt, false })
-{
-}
-
-BipolarSmallKnobLookAndFeel::~BipolarSmallKnobLookAndFeel() = default;

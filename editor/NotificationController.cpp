@@ -1,6 +1,0 @@
-#include "editor/NotificationController.h"
-
-void NotificationController::mouseDown (const juce::MouseEvent&)
-{
-    mouseClicked = true;
-}
