@@ -18,4 +18,5 @@ THREAD_SANITIZER_BUILD_JOBS=$(nproc) bash "$root/tests/threads/run_thread_saniti
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELKARON_BUILD_TESTS=ON
 cmake --build "$build"
-ctest --test-dir "$build" --output-on-failure
+# Every test process has a home folder of its own, so the tests run side by side.
+ctest --test-dir "$build" --output-on-failure -j "$(nproc)"

@@ -274,7 +274,7 @@ TEST_F (EditorActionTest, ReplacingIsAskedOnlyWhenTheSaveWouldGoAheadAndTheBoxNe
         return [folder] (const juce::File& at)
         {
             ASSERT_TRUE (folder.createDirectory().wasOk());
-            EXPECT_EQ (::symlink (folder.getFullPathName().toRawUTF8(), at.getFullPathName().toRawUTF8()), 0);
+            HostileFiles::makeLink (at, folder.getFullPathName());
         };
     };
     const auto nothing = [] (const juce::File&) {};

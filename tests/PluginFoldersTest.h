@@ -1,12 +1,13 @@
 #pragma once
 
 #include "processor/PluginConstants.h"
+#include "support/PrivateHome.h"
 
 #include <gtest/gtest.h>
 
 // For tests that write below the plug-in's preset and local data folders. CTest points HOME
-// at a private folder that every test process shares, so each test starts without those
-// folders and removes what it made.
+// at a private folder of the test's own; each test still starts without those folders and
+// removes what it made, so that tests run together in one process stay apart.
 class PluginFoldersTest : public ::testing::Test
 {
 protected:
@@ -38,7 +39,7 @@ private:
     static bool inPrivateHome()
     {
         const auto homeFolder = home();
-        return homeFolder.getFullPathName().endsWith ("/tests/home")
+        return isPrivateHome (homeFolder.getFullPathName().toStdString())
                && juce::File (PluginConstants::presetRootFolder).isAChildOf (homeFolder)
                && juce::File (PluginConstants::localDataFolder).isAChildOf (homeFolder);
     }

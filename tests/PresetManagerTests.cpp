@@ -133,8 +133,6 @@ TEST_F (PresetManagerTest, WithoutCallbacksMessagesAreDroppedAndTheOperationsSti
 TEST_F (PresetManagerTest, ASaveWritesEveryNameTheFolderAllowsFollowsLinksAndRespectsReadOnlyFiles)
 {
     const auto name = [] (size_t bytes) { return juce::String (std::string (bytes, 'p')); };
-    const auto link = [] (const juce::File& at, const char* target)
-    { EXPECT_EQ (::symlink (target, at.getFullPathName().toRawUTF8()), 0) << at.getFullPathName(); };
     const auto readOnly = [] (const juce::File& file)
     {
         writeFile (file, "<VELKARONV1SETTINGS/>");
@@ -152,9 +150,10 @@ TEST_F (PresetManagerTest, ASaveWritesEveryNameTheFolderAllowsFollowsLinksAndRes
         { "the longest name, saved again", name (NAME_MAX - 4),
           [] (const juce::File& file) { std::ofstream (file.getFullPathName().toStdString()) << "old"; }, "" },
         { "a name one byte too long", name (NAME_MAX - 3), [] (const juce::File&) {}, nullptr },
-        { "a link to a preset not made yet", "Linked", [&link] (const juce::File& file) { link (file, "Real/Linked.xml"); },
-          "Real/Linked.xml" },
-        { "a link that loops", "Looped", [&link] (const juce::File& file) { link (file, "Looped.xml"); }, nullptr },
+        { "a link to a preset not made yet", "Linked",
+          [] (const juce::File& file) { HostileFiles::makeLink (file, "Real/Linked.xml"); }, "Real/Linked.xml" },
+        { "a link that loops", "Looped", [] (const juce::File& file) { HostileFiles::makeLink (file, "Looped.xml"); },
+          nullptr },
         { "a read-only preset", "Kept", readOnly, nullptr },
     };
 

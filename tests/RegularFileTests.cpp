@@ -59,8 +59,7 @@ TEST_F (RegularFileTest, OnlyRegularFilesOfAtMostTheLimitAreRead)
         { "a regular file", [this] { HostileFiles::makeFile (file, "contents") ; }, Status::read },
         { "a file of exactly the limit", [this] { HostileFiles::makeFile (file, std::string (limit, 'x')); }, Status::read },
         { "an empty file", [this] { HostileFiles::makeFile (file, ""); }, Status::read },
-        { "a link to a regular file",
-          [this, &linkedTo] { EXPECT_EQ (::symlink (linkedTo.getFullPathName().toRawUTF8(), file.getFullPathName().toRawUTF8()), 0); },
+        { "a link to a regular file", [this, &linkedTo] { HostileFiles::makeLink (file, linkedTo.getFullPathName()); },
           Status::read },
         { "nothing", [] {}, Status::missing },
         { "a file one byte over the limit", [this] { HostileFiles::makeFile (file, std::string (limit + 1, 'x')); }, Status::tooLarge },
@@ -68,9 +67,7 @@ TEST_F (RegularFileTest, OnlyRegularFilesOfAtMostTheLimitAreRead)
         { "a folder", [this] { HostileFiles::makeFolder (file); }, Status::notRegular },
         { "a FIFO", [this] { HostileFiles::makeFifo (file); }, Status::notRegular },
         { "a link to an endless device", [this] { HostileFiles::makeLinkToEndlessDevice (file); }, Status::notRegular },
-        { "a link to nothing",
-          [this] { EXPECT_EQ (::symlink ("/velkaron/nothing", file.getFullPathName().toRawUTF8()), 0); },
-          Status::missing },
+        { "a link to nothing", [this] { HostileFiles::makeLink (file, "/velkaron/nothing"); }, Status::missing },
     };
 
     for (const auto& testCase : cases)
@@ -197,8 +194,6 @@ TEST_F (RegularFileTest, AFileItsOwnerMayNotWriteIsNeverReplaced)
 TEST_F (RegularFileTest, ALinkToAFileNotMadeYetMakesItAndALoopOrAMissingFolderIsLeftAlone)
 {
     const auto link = folder.getChildFile ("link");
-    const auto makeLink = [] (const juce::File& at, const juce::String& target)
-    { EXPECT_EQ (::symlink (target.toRawUTF8(), at.getFullPathName().toRawUTF8()), 0) << at.getFullPathName(); };
 
     const struct
     {
@@ -219,9 +214,9 @@ TEST_F (RegularFileTest, ALinkToAFileNotMadeYetMakesItAndALoopOrAMissingFolderIs
     ASSERT_TRUE (folder.getChildFile ("sub").createDirectory().wasOk());
     for (const auto& testCase : cases)
     {
-        makeLink (link, testCase.target);
+        HostileFiles::makeLink (link, testCase.target);
         if (testCase.secondTarget.isNotEmpty())
-            makeLink (folder.getChildFile ("second"), testCase.secondTarget);
+            HostileFiles::makeLink (folder.getChildFile ("second"), testCase.secondTarget);
 
         const auto loops = testCase.secondTarget == "link"; // a missing folder shows only when writing
         EXPECT_EQ (RegularFile::mayReplace (link), ! loops) << testCase.description;

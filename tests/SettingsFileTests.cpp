@@ -224,8 +224,6 @@ TEST_F (SettingsFileTest, ALinkIsFollowedToAFileNotMadeYetAndALoopOrAMissingFold
 {
     const auto folder = settingsFile().getParentDirectory();
     const auto chosen = folder.getChildFile ("kept").getFullPathName();
-    const auto link = [] (const juce::File& at, const char* target)
-    { EXPECT_EQ (::symlink (target, at.getFullPathName().toRawUTF8()), 0) << at.getFullPathName(); };
 
     const struct
     {
@@ -245,9 +243,9 @@ TEST_F (SettingsFileTest, ALinkIsFollowedToAFileNotMadeYetAndALoopOrAMissingFold
     {
         folder.deleteRecursively();
         ASSERT_TRUE (folder.getChildFile ("kept").createDirectory().wasOk());
-        link (settingsFile(), testCase.target);
+        HostileFiles::makeLink (settingsFile(), testCase.target);
         if (testCase.loopBack != nullptr)
-            link (folder.getChildFile ("other.json"), testCase.loopBack);
+            HostileFiles::makeLink (folder.getChildFile ("other.json"), testCase.loopBack);
 
         {
             SettingsFile settings;

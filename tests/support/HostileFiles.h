@@ -39,10 +39,16 @@ inline void makeFifo (const juce::File& file)
     EXPECT_EQ (::mkfifo (file.getFullPathName().toRawUTF8(), 0644), 0) << file.getFullPathName();
 }
 
+// A symbolic link at the path, its target kept as written: a relative one starts in the link's folder.
+inline void makeLink (const juce::File& at, const juce::String& target)
+{
+    EXPECT_EQ (::symlink (target.toRawUTF8(), at.getFullPathName().toRawUTF8()), 0) << at.getFullPathName();
+}
+
 inline void makeLinkToEndlessDevice (const juce::File& file)
 {
     prepareFolder (file);
-    EXPECT_EQ (::symlink ("/dev/zero", file.getFullPathName().toRawUTF8()), 0) << file.getFullPathName();
+    makeLink (file, "/dev/zero");
 }
 
 inline void makeFolder (const juce::File& file)

@@ -5,9 +5,17 @@
 #include <iostream>
 #include <string>
 
-// CTest gives every test process a private home folder, a folder inside it, or none at all. Run
-// any other way, the plug-in's folders would be the user's own, so the tests refuse to start;
-// listing them is harmless.
+// CTest starts every test process in a private home folder of its own, made for it below
+// VELKARON_TEST_HOMES, or with none at all.
+inline bool isPrivateHome (const std::string& folder)
+{
+    static_assert (sizeof (VELKARON_TEST_HOMES) > 1, "without a folder for the homes, every folder would pass");
+    const std::string homes = VELKARON_TEST_HOMES "/";
+    return folder.compare (0, homes.size(), homes) == 0;
+}
+
+// Run any other way, the plug-in's folders would be the user's own, so the tests refuse to
+// start; listing them is harmless.
 inline bool mayRunTests (int argc, char** argv)
 {
     for (int index = 1; index < argc; ++index)
@@ -15,17 +23,10 @@ inline bool mayRunTests (int argc, char** argv)
             return true;
 
     const char* home = std::getenv ("HOME");
-    const std::string privateEnding = "/tests/home";
-    if (home == nullptr)
+    if (home == nullptr || isPrivateHome (home))
         return true;
 
-    const std::string homeFolder (home);
-    if (homeFolder.size() >= privateEnding.size()
-        && homeFolder.compare (homeFolder.size() - privateEnding.size(), privateEnding.size(), privateEnding) == 0)
-        return true;
-    if (homeFolder.find (privateEnding + "/") != std::string::npos)
-        return true;
-
-    std::cerr << "HOME is " << homeFolder << ", not the tests' private folder: run the tests through ctest.\n";
+    std::cerr << "HOME is " << home << ", not a private folder below " VELKARON_TEST_HOMES
+              << ": run the tests through ctest.\n";
     return false;
 }

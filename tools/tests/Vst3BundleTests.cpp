@@ -1,4 +1,5 @@
 #include "TestSignals.h"
+#include "support/PrivateHome.h"
 #include "support/ProcessorRuns.h"
 #include "VelkaronHost/BlockRenderer.h"
 #include "VelkaronHost/HostedPlugin.h"
@@ -86,7 +87,7 @@ protected:
 TEST (HostTestEnvironment, KeepsThePluginAwayFromTheRealHome)
 {
     const auto home = juce::File::getSpecialLocation (juce::File::userHomeDirectory).getFullPathName();
-    ASSERT_TRUE (home.endsWith ("/tests/home")) << home;
+    ASSERT_TRUE (isPrivateHome (home.toStdString())) << home;
 }
 
 TEST_F (Vst3Bundle, ShowsTheHostItsIdentity)

@@ -22,4 +22,5 @@ output=$("$(dirname "$0")/../on_virtual_display.sh" \
 echo "$output"
 [ "$status" -eq 0 ] || exit "$status"
 
-[[ $output == *"Velkaron editor 836 x 450, shown for 1."*" s, closed"* ]]
+# Shown for at least the second asked for: a machine busy with other tests may take longer.
+[[ $output =~ "Velkaron editor 836 x 450, shown for "([0-9]+)\.[0-9]" s, closed" ]] && (( BASH_REMATCH[1] >= 1 ))
