@@ -338,12 +338,15 @@ TEST_F (HostStateTest, EveryValueAParameterCanHoldIsWrittenBackByteForByte)
 TEST_F (HostStateTest, StateCallsFromAHostThreadBesidePresetWorkLeaveAConsistentProcessor)
 {
     // The same scenario runs under ThreadSanitizer in tests/threads; here it must at least
-    // neither crash nor leave a preset reference the message thread did not set.
+    // neither crash nor leave a preset reference the message thread did not set. The host's
+    // last restore may be of a state it took before the first save, which names the default.
     runPresetThreadsScenario (*processor, userFolder(), 3);
 
     const auto state = stateOf (*processor);
     apply (state);
     EXPECT_EQ (stateOf (*processor), state);
     const auto current = processor->presets.presetURL();
-    EXPECT_TRUE (current.getLocalFile().isAChildOf (userFolder())) << current.toString (false);
+    const auto file = current.getLocalFile();
+    EXPECT_TRUE (file.isAChildOf (userFolder()) || file == processor->presets.defaultPresetURL.getLocalFile())
+        << current.toString (false);
 }
