@@ -1,5 +1,5 @@
-#include "processor/VelkaronAudioProcessor.h"
 #include "processor/Parameters.h"
+#include "processor/VelkaronAudioProcessor.h"
 
 #include <benchmark/benchmark.h>
 
@@ -20,8 +20,7 @@ const std::vector<Configuration> configurations {
     { "Tube", { { Id::driveModel, 1 }, { Id::drive, 0.6f } } },
     { "Tube x2", { { Id::driveModel, 1 }, { Id::drive, 0.6f }, { Id::x2, 1 } } },
     { "PF on, feedback 0.5", { { Id::drive, 0.6f }, { Id::toneFilterOnOff, 1 }, { Id::feedback, 0.5f } } },
-    { "Tube x2, feedback 0.5",
-      { { Id::driveModel, 1 }, { Id::drive, 0.6f }, { Id::x2, 1 }, { Id::feedback, 0.5f } } },
+    { "Tube x2, feedback 0.5", { { Id::driveModel, 1 }, { Id::drive, 0.6f }, { Id::x2, 1 }, { Id::feedback, 0.5f } } },
 };
 
 // Seconds of stereo 44.1 kHz audio processed per second of one core, in 512-sample blocks of

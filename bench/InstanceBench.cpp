@@ -44,12 +44,23 @@ void addedInstances (benchmark::State& state)
         malloc_trim (0);
     }
 
-    state.counters["resident_MB"] = benchmark::Counter (residentPerInstance / 1.0e6, benchmark::Counter::kAvgIterations);
+    state.counters["resident_MB"] = benchmark::Counter (residentPerInstance / 1.0e6,
+                                                        benchmark::Counter::kAvgIterations);
     state.counters["first_ms"] = FirstInstance::seconds * 1.0e3;
     state.counters["first_MB"] = FirstInstance::residentBytesAdded / 1.0e6;
 }
 } // namespace
 
 // Fixed rounds: an instance that is slow to make would otherwise keep the benchmark busy for minutes.
-BENCHMARK (addedInstances)->ArgName ("N")->Args ({ 1 })->Iterations (50)->UseManualTime()->Unit (benchmark::kMillisecond);
-BENCHMARK (addedInstances)->ArgName ("N")->Args ({ 50 })->Iterations (3)->UseManualTime()->Unit (benchmark::kMillisecond);
+BENCHMARK (addedInstances)
+    ->ArgName ("N")
+    ->Args ({ 1 })
+    ->Iterations (50)
+    ->UseManualTime()
+    ->Unit (benchmark::kMillisecond);
+BENCHMARK (addedInstances)
+    ->ArgName ("N")
+    ->Args ({ 50 })
+    ->Iterations (3)
+    ->UseManualTime()
+    ->Unit (benchmark::kMillisecond);

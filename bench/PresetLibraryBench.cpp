@@ -160,8 +160,10 @@ void saveAs (benchmark::State& state)
     auto& browser = dynamic_cast<PresetBrowser&> (*statusBar.findChildWithID ("presetBrowser"));
 
     int saved = 0;
-    statusBar.runPresetSaveDialog = [&saved] (juce::FileChooser&)
-    { return juce::URL (juce::File (PluginConstants::userPresetFolder).getChildFile ("Saved " + juce::String (saved++))); };
+    statusBar.runPresetSaveDialog = [&saved] (juce::FileChooser&) {
+        return juce::URL (
+            juce::File (PluginConstants::userPresetFolder).getChildFile ("Saved " + juce::String (saved++)));
+    };
 
     for (auto _ : state)
     {
@@ -175,7 +177,9 @@ void saveAs (benchmark::State& state)
     }
 
     for (int index = 0; index < saved; ++index)
-        juce::File (PluginConstants::userPresetFolder).getChildFile ("Saved " + juce::String (index) + ".xml").deleteFile();
+        juce::File (PluginConstants::userPresetFolder)
+            .getChildFile ("Saved " + juce::String (index) + ".xml")
+            .deleteFile();
 }
 
 // Each case times the user's wait, in milliseconds, with every layout up to the last.
@@ -184,15 +188,9 @@ void timedOver (benchmark::internal::Benchmark* timed, Layout lastLayout)
     timed->ArgName ("layout")->DenseRange (flat, lastLayout)->UseManualTime()->Unit (benchmark::kMillisecond);
 }
 
-void timedWithoutFutureTimes (benchmark::internal::Benchmark* timed)
-{
-    timedOver (timed, none);
-}
+void timedWithoutFutureTimes (benchmark::internal::Benchmark* timed) { timedOver (timed, none); }
 
-void timedWithFutureTimes (benchmark::internal::Benchmark* timed)
-{
-    timedOver (timed, flatFutureTimes);
-}
+void timedWithFutureTimes (benchmark::internal::Benchmark* timed) { timedOver (timed, flatFutureTimes); }
 } // namespace
 
 BENCHMARK (firstOpen)->Apply (timedWithoutFutureTimes)->Iterations (3);

@@ -15,7 +15,7 @@ struct Resource
     int size;
 };
 
-#define VELKARON_RESOURCE(name, symbol) \
+#define VELKARON_RESOURCE(name, symbol)                                                                                \
     inline Resource name() noexcept { return { VelkaronResources::symbol, VelkaronResources::symbol##Size }; }
 
 VELKARON_RESOURCE (mainSceneXml, MainScene_xml)
@@ -56,8 +56,5 @@ inline std::unique_ptr<juce::Drawable> loadDrawable (Resource resource)
     return juce::Drawable::createFromImageData (resource.data, (size_t) resource.size);
 }
 
-inline juce::String loadText (Resource resource)
-{
-    return juce::String::fromUTF8 (resource.data, resource.size);
-}
+inline juce::String loadText (Resource resource) { return juce::String::fromUTF8 (resource.data, resource.size); }
 } // namespace EmbeddedResources

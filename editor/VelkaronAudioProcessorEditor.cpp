@@ -21,10 +21,7 @@ std::unique_ptr<juce::XmlElement> parseScene()
     return scene;
 }
 
-float clampModulation (float amount)
-{
-    return amount < -1.0f ? -1.0f : std::min (1.0f, amount);
-}
+float clampModulation (float amount) { return amount < -1.0f ? -1.0f : std::min (1.0f, amount); }
 
 // The amounts in -1..1 that the modulated knobs show, from the audio thread's display sums.
 struct ModulationAmounts
@@ -94,8 +91,7 @@ void VelkaronAudioProcessorEditor::createDisplays()
 
 void VelkaronAudioProcessorEditor::createSections()
 {
-    const EditorSection::Context context { processorRef, *sceneXml, knobLookAndFeels, *valueDisplay,
-                                           *messageDisplay };
+    const EditorSection::Context context { processorRef, *sceneXml, knobLookAndFeels, *valueDisplay, *messageDisplay };
 
     // In this order they lie above one another, as their controls overlap.
     transientShaper = std::make_unique<TransientShaperSection> (context);
@@ -182,8 +178,8 @@ void VelkaronAudioProcessorEditor::changeListenerCallback (juce::ChangeBroadcast
 void VelkaronAudioProcessorEditor::timerCallback()
 {
     // While the transport stands the rings fade out, whatever the audio does.
-    const auto amounts =
-        processorRef.transportStopped == 1 ? ModulationAmounts {} : ModulationAmounts::of (processorRef);
+    const auto amounts = processorRef.transportStopped == 1 ? ModulationAmounts {}
+                                                            : ModulationAmounts::of (processorRef);
 
     drive->showModulation (amounts.drive);
     shaper->showModulation (amounts.bias, amounts.morph);
@@ -236,8 +232,12 @@ void VelkaronAudioProcessorEditor::paintSectionRings (juce::Graphics& g)
 
     // The sections' titles sit in gaps of the rings.
     g.setColour (Palette::background);
-    for (const auto& gap : { juce::Rectangle<int> { 121, 81, 56, 20 }, { 215, 43, 56, 20 }, { 577, 43, 56, 20 },
-                             { 215, 357, 56, 20 }, { 577, 357, 56, 20 }, { 673, 223, 56, 20 } })
+    for (const auto& gap : { juce::Rectangle<int> { 121, 81, 56, 20 },
+                             { 215, 43, 56, 20 },
+                             { 577, 43, 56, 20 },
+                             { 215, 357, 56, 20 },
+                             { 577, 357, 56, 20 },
+                             { 673, 223, 56, 20 } })
         g.fillRect (gap);
 }
 
@@ -246,7 +246,8 @@ void VelkaronAudioProcessorEditor::paintCaptions (juce::Graphics& g)
     g.setColour (Palette::highlight);
 
     for (const auto& caption : SceneDescription::getSceneTexts (*sceneXml))
-        drawFittedLine (g, caption.text, { caption.x, caption.y, caption.width, caption.height }, caption.justification);
+        drawFittedLine (g, caption.text, { caption.x, caption.y, caption.width, caption.height },
+                        caption.justification);
 }
 
 void VelkaronAudioProcessorEditor::drawSectionRing (int x, int y, float diameter, juce::Graphics& g, bool on)

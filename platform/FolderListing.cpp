@@ -44,7 +44,7 @@ FolderListing::Version versionOf (const struct stat& info)
 } // namespace
 
 std::vector<FolderListing::RawEntry> FolderListing::rawChildren (const juce::File& folder, int whatToFind,
-                                                                const juce::String& pattern)
+                                                                 const juce::String& pattern)
 {
     std::vector<RawEntry> entries;
     const auto folderPath = folder.getFullPathName();
@@ -84,7 +84,7 @@ std::optional<FolderListing::Name> FolderListing::nameOf (const std::string& raw
 }
 
 std::vector<FolderListing::Entry> FolderListing::children (const juce::File& folder, int whatToFind,
-                                                          const juce::String& pattern)
+                                                           const juce::String& pattern)
 {
     struct Named
     {
@@ -96,8 +96,8 @@ std::vector<FolderListing::Entry> FolderListing::children (const juce::File& fol
         if (auto name = nameOf (raw.name))
             named.push_back ({ std::move (raw), std::move (*name) });
 
-    std::sort (named.begin(), named.end(), [] (const Named& a, const Named& b)
-               { return comesBefore (a.name, a.raw.name, b.name, b.raw.name); });
+    std::sort (named.begin(), named.end(),
+               [] (const Named& a, const Named& b) { return comesBefore (a.name, a.raw.name, b.name, b.raw.name); });
 
     std::vector<Entry> entries;
     entries.reserve (named.size());

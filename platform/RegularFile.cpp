@@ -18,10 +18,7 @@ using Status = RegularFile::Status;
 // As many as the system itself follows before it gives up on a loop.
 constexpr int maximumLinksFollowed = 40;
 
-Status statusOfFailedLookup()
-{
-    return errno == ENOENT || errno == ENOTDIR ? Status::missing : Status::unreadable;
-}
+Status statusOfFailedLookup() { return errno == ENOENT || errno == ENOTDIR ? Status::missing : Status::unreadable; }
 
 Status statusOf (const struct stat& info, size_t maximumSize)
 {
@@ -34,7 +31,10 @@ Status statusOf (const struct stat& info, size_t maximumSize)
 class FileDescriptor
 {
 public:
-    explicit FileDescriptor (int descriptorToOwn) : descriptor (descriptorToOwn) {}
+    explicit FileDescriptor (int descriptorToOwn)
+        : descriptor (descriptorToOwn)
+    {
+    }
     ~FileDescriptor() { close(); }
 
     bool isOpen() const { return descriptor >= 0; }
@@ -125,7 +125,9 @@ struct Replacement
 {
     std::string path;
     bool exists = false;
-    struct stat existing {};
+    struct stat existing
+    {
+    };
 };
 
 std::optional<Replacement> replacementFor (const juce::File& file)
@@ -221,10 +223,7 @@ bool RegularFile::isReadOnly (const juce::File& file)
            && ! isWritable (path.toStdString(), info);
 }
 
-bool RegularFile::mayReplace (const juce::File& file)
-{
-    return replacementFor (file).has_value();
-}
+bool RegularFile::mayReplace (const juce::File& file) { return replacementFor (file).has_value(); }
 
 bool RegularFile::replaceAtomically (const juce::File& file, const void* data, size_t size)
 {
@@ -240,8 +239,7 @@ bool RegularFile::replaceAtomically (const juce::File& file, const void* data, s
 
     const auto written = writeAll (descriptor.get(), data, size)
                          && (! exists || ::fchmod (descriptor.get(), existing.st_mode & 07777) == 0)
-                         && ::fsync (descriptor.get()) == 0
-                         && descriptor.close()
+                         && ::fsync (descriptor.get()) == 0 && descriptor.close()
                          && ::rename (temporaryPath.c_str(), path.c_str()) == 0;
     if (! written)
         ::unlink (temporaryPath.c_str());

@@ -12,10 +12,10 @@ struct RegularFile
     enum class Status
     {
         read,
-        missing,      // nothing there, or the path is empty
-        notRegular,   // a folder, FIFO, device or socket, also behind a link
-        tooLarge,     // larger than the caller's limit
-        unreadable    // there, but it cannot be opened or read
+        missing,    // nothing there, or the path is empty
+        notRegular, // a folder, FIFO, device or socket, also behind a link
+        tooLarge,   // larger than the caller's limit
+        unreadable  // there, but it cannot be opened or read
     };
 
     struct Contents

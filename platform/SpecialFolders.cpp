@@ -41,10 +41,7 @@ juce::File homeFolder()
 
 constexpr char documentsKey[] = "XDG_DOCUMENTS_DIR";
 
-bool isBlank (char byte)
-{
-    return byte == ' ' || byte == '\t' || byte == '\v' || byte == '\f';
-}
+bool isBlank (char byte) { return byte == ' ' || byte == '\t' || byte == '\v' || byte == '\f'; }
 
 // Whether a line's bytes name the documents folder, when they cannot be read as text.
 bool isDocumentsLine (const char* begin, const char* end)

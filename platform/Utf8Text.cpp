@@ -5,10 +5,7 @@
 
 namespace
 {
-bool isContinuation (unsigned char byte)
-{
-    return (byte & 0xc0) == 0x80;
-}
+bool isContinuation (unsigned char byte) { return (byte & 0xc0) == 0x80; }
 
 // The length of the sequence that starts at bytes, when it is well-formed, else 0. The ranges
 // of the second byte are the ones that rule out overlong forms, surrogates and code points

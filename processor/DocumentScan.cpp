@@ -1,17 +1,14 @@
 #include "processor/DocumentScan.h"
 
 #include <cstdint>
-#include <initializer_list>
 #include <cstring>
+#include <initializer_list>
 
 #include <strings.h>
 
 namespace
 {
-bool isXmlBlank (char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
+bool isXmlBlank (char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 // The framework's name characters, and every byte of a character beyond ASCII.
 bool isNameCharacter (char c)
@@ -21,10 +18,7 @@ bool isNameCharacter (char c)
            || byte == '-' || byte == ':' || byte == '.' || byte >= 0x80;
 }
 
-bool isHexDigit (char c)
-{
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
+bool isHexDigit (char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
 // A lexer for the strict XML that our files are, walked without recursion. Wherever it accepts
 // a document the framework's parser reads the same markup, so that the depth found here bounds
@@ -32,7 +26,10 @@ bool isHexDigit (char c)
 class XmlScanner
 {
 public:
-    explicit XmlScanner (const char* text) : at (text) {}
+    explicit XmlScanner (const char* text)
+        : at (text)
+    {
+    }
 
     bool isCompleteShallowElement()
     {
@@ -239,10 +236,7 @@ private:
 };
 } // namespace
 
-bool DocumentScan::isCompleteShallowXml (const char* text)
-{
-    return XmlScanner (text).isCompleteShallowElement();
-}
+bool DocumentScan::isCompleteShallowXml (const char* text) { return XmlScanner (text).isCompleteShallowElement(); }
 
 bool DocumentScan::isShallowJson (const char* text)
 {

@@ -49,10 +49,7 @@ juce::AudioParameterFloatAttributes texts (Conversion toShown, Conversion fromSh
 }
 
 // Square roots of what can only be typed out of range are taken at the range's end.
-double rootOfNonNegative (double x)
-{
-    return std::sqrt (std::max (0.0, x));
-}
+double rootOfNonNegative (double x) { return std::sqrt (std::max (0.0, x)); }
 } // namespace
 
 ParameterTexts::FloatTexts ParameterTexts::percent()
@@ -62,7 +59,8 @@ ParameterTexts::FloatTexts ParameterTexts::percent()
 
 ParameterTexts::FloatTexts ParameterTexts::centredPercent()
 {
-    return texts ([] (double v) { return (v - 0.5) * 200.0; }, [] (double shown) { return shown / 200.0 + 0.5; }, "%", 1);
+    return texts ([] (double v) { return (v - 0.5) * 200.0; }, [] (double shown) { return shown / 200.0 + 0.5; }, "%",
+                  1);
 }
 
 ParameterTexts::FloatTexts ParameterTexts::speed()
@@ -78,8 +76,8 @@ ParameterTexts::FloatTexts ParameterTexts::character()
 
 ParameterTexts::FloatTexts ParameterTexts::squaredPercent()
 {
-    return texts ([] (double v) { return v * v * 100.0; }, [] (double shown) { return rootOfNonNegative (shown / 100.0); },
-                  "%", 1);
+    return texts ([] (double v) { return v * v * 100.0; },
+                  [] (double shown) { return rootOfNonNegative (shown / 100.0); }, "%", 1);
 }
 
 ParameterTexts::FloatTexts ParameterTexts::hertz()
@@ -94,8 +92,8 @@ ParameterTexts::FloatTexts ParameterTexts::decibels()
 
 ParameterTexts::FloatTexts ParameterTexts::volume()
 {
-    return texts ([] (double v) { return 10.0 * std::log10 (v); }, [] (double shown) { return std::pow (10.0, shown / 10.0); },
-                  "dB", 1);
+    return texts ([] (double v) { return 10.0 * std::log10 (v); },
+                  [] (double shown) { return std::pow (10.0, shown / 10.0); }, "dB", 1);
 }
 
 juce::AudioParameterIntAttributes ParameterTexts::choice (const juce::String& zeroName, const juce::String& oneName)

@@ -22,7 +22,8 @@ std::unique_ptr<juce::AudioParameterBool> makeBool (const char* id, const char* 
     return std::make_unique<juce::AudioParameterBool> (juce::ParameterID { id, 1 }, name, false);
 }
 
-std::unique_ptr<SwitchParameter> makeSwitch (const char* id, const char* name, const char* zeroName, const char* oneName)
+std::unique_ptr<SwitchParameter> makeSwitch (const char* id, const char* name, const char* zeroName,
+                                             const char* oneName)
 {
     return std::make_unique<SwitchParameter> (juce::ParameterID { id, 1 }, name, Texts::choice (zeroName, oneName));
 }
@@ -52,16 +53,15 @@ juce::AudioProcessorValueTreeState::ParameterLayout Parameters::createParameterL
                 makeFloat (Id::boostAmount, "Boost Amount", -24.0f, 24.0f, 0.01f, 1.0f, 0.25f, Texts::decibels()),
                 makeFloat (Id::drive, "Drive", 0.0f, 1.0f, 0.0f, 0.7f, 0.001f, Texts::percent()),
                 makeUnitFloat (Id::driveModAmount, "Drive Mod. Amount", 0.5f, Texts::percent()),
-                makeBool (Id::x2, "x2"),
-                makeSwitch (Id::driveModel, "Drive Model", "Transistor", "Tube"),
+                makeBool (Id::x2, "x2"), makeSwitch (Id::driveModel, "Drive Model", "Transistor", "Tube"),
                 makeCutoff (Id::driveFilterCut, "Drive Filter Cutoff"),
-                makeFloat (Id::driveFilterRes, "Drive Filter Q", 0.01f, 1.0f, 0.0f, 1.0f, 0.01f, Texts::squaredPercent()),
+                makeFloat (Id::driveFilterRes, "Drive Filter Q", 0.01f, 1.0f, 0.0f, 1.0f, 0.01f,
+                           Texts::squaredPercent()),
                 makeUnitFloat (Id::driveFilterMix, "Drive Filter Mix", 0.5f, Texts::percent()),
                 makeBool (Id::bypassDrive, "Bypass Drive Circuit"),
                 makeUnitFloat (Id::morph, "Morph Amount", 0.0f, Texts::percent()),
                 makeUnitFloat (Id::morphModAmount, "Morph Mod. Amount", 0.5f, Texts::percent()),
-                makeBool (Id::enablePuncher2, "Alt."),
-                makeUnitFloat (Id::bias, "Bias", 0.0f, Texts::percent()),
+                makeBool (Id::enablePuncher2, "Alt."), makeUnitFloat (Id::bias, "Bias", 0.0f, Texts::percent()),
                 makeUnitFloat (Id::biasModAmount, "Bias Mod. Amount", 0.5f, Texts::percent()),
                 makeCutoff (Id::toneFilterCut, "PF Cutoff Freq"),
                 makeUnitFloat (Id::toneFilterCutMod, "PF Cutoff Mod. Amount", 0.5f, Texts::centredPercent()),

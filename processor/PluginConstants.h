@@ -55,7 +55,10 @@ inline juce::String userManualPathFor (const juce::String& documents)
 inline const juce::String presetRootFolder { presetRootFolderFor (SpecialFolders::documents()) };
 inline const juce::String localDataFolder { localDataFolderFor (SpecialFolders::localApplicationData()) };
 inline const juce::String userManualPath { userManualPathFor (SpecialFolders::documents()) };
-inline const juce::String factoryPresetFolder { unlessEmpty (presetRootFolder, presetFolderPath (presetRootFolder, "Factory")) };
-inline const juce::String userPresetFolder { unlessEmpty (presetRootFolder, presetFolderPath (presetRootFolder, "User")) };
-inline const juce::String settingsFilePath { unlessEmpty (localDataFolder, joinPath (localDataFolder, settingsFileName)) };
+inline const juce::String factoryPresetFolder { unlessEmpty (presetRootFolder,
+                                                             presetFolderPath (presetRootFolder, "Factory")) };
+inline const juce::String userPresetFolder { unlessEmpty (presetRootFolder,
+                                                          presetFolderPath (presetRootFolder, "User")) };
+inline const juce::String settingsFilePath { unlessEmpty (localDataFolder,
+                                                          joinPath (localDataFolder, settingsFileName)) };
 } // namespace PluginConstants

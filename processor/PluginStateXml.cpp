@@ -97,7 +97,8 @@ bool PluginStateXml::hasPluginTag (const juce::XmlElement& element)
 
 void PluginStateXml::applyParameterValues (const juce::XmlElement& element, juce::AudioProcessor& processor)
 {
-    forEachParameterWithID (processor, [&element] (juce::AudioProcessorParameterWithID& parameter)
+    forEachParameterWithID (processor,
+                            [&element] (juce::AudioProcessorParameterWithID& parameter)
                             {
                                 const auto value = attributeValue (element, parameter.paramID, parameter.getValue());
                                 parameter.setValueNotifyingHost (value);

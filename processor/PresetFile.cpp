@@ -23,10 +23,7 @@ bool PresetFile::maySaveInto (const juce::File& folder, const juce::File& userFo
            && isWithin (*resolvedFolder, *resolvedUserFolder);
 }
 
-juce::URL PresetFile::fileFor (const juce::URL& target)
-{
-    return juce::URL (target.toString (false) + ".xml");
-}
+juce::URL PresetFile::fileFor (const juce::URL& target) { return juce::URL (target.toString (false) + ".xml"); }
 
 juce::String PresetFile::presetNameFor (const juce::String& typedName)
 {

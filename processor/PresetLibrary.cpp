@@ -38,10 +38,7 @@ juce::File PresetLibrary::defaultPreset()
     return juce::File (PluginConstants::factoryPresetFolder).getChildFile ("Tube").getChildFile ("Tube Warmth_1.xml");
 }
 
-bool PresetLibrary::isHidden (const juce::String& fileName)
-{
-    return fileName.startsWithChar ('.');
-}
+bool PresetLibrary::isHidden (const juce::String& fileName) { return fileName.startsWithChar ('.'); }
 
 bool PresetLibrary::lists (const juce::File& presetFile)
 {
@@ -102,7 +99,8 @@ std::vector<PresetLibrary::Preset> PresetLibrary::presetsIn (const juce::File& f
     }
     forgetUnseen (knownFolder.files, listingsMade);
 
-    std::sort (listed.begin(), listed.end(), [] (const Listed& a, const Listed& b)
+    std::sort (listed.begin(), listed.end(),
+               [] (const Listed& a, const Listed& b)
                { return FolderListing::comesBefore (*a.second->name, *a.first, *b.second->name, *b.first); });
 
     std::vector<Preset> presets;

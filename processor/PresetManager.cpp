@@ -5,7 +5,10 @@
 #include "processor/PresetFile.h"
 #include "processor/SettingsFile.h"
 
-PresetManager::PresetManager (juce::AudioProcessor& processorWithParameters) : processor (processorWithParameters) {}
+PresetManager::PresetManager (juce::AudioProcessor& processorWithParameters)
+    : processor (processorWithParameters)
+{
+}
 
 juce::URL PresetManager::presetURL() const
 {

@@ -26,7 +26,9 @@ public:
     inline static const juce::String unreadableMessage { "The settings file cannot be read; it is left as it is" };
     inline static const juce::String readOnlyMessage { "The settings file is read-only; it is left as it is" };
     inline static const juce::String notSavedMessage { "The settings could not be saved" };
-    inline static const juce::String missingUserFolderMessage { "The user preset folder is missing; the default is used" };
+    inline static const juce::String missingUserFolderMessage {
+        "The user preset folder is missing; the default is used"
+    };
 
     // The settings are about 100 bytes; nothing near this size is ours.
     static constexpr size_t maximumFileSize = 1 << 20;

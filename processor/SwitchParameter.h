@@ -7,7 +7,8 @@
 class SwitchParameter : public juce::AudioParameterInt
 {
 public:
-    SwitchParameter (const juce::ParameterID& id, const juce::String& name, const juce::AudioParameterIntAttributes& texts)
+    SwitchParameter (const juce::ParameterID& id, const juce::String& name,
+                     const juce::AudioParameterIntAttributes& texts)
         : juce::AudioParameterInt (id, name, 0, 1, 0, texts)
     {
     }

@@ -54,10 +54,7 @@ void VelkaronAudioProcessor::publishOversampling()
     chosenLatency.store (engine.getLatencySamples(), std::memory_order_relaxed);
 }
 
-void VelkaronAudioProcessor::releaseResources()
-{
-    reset();
-}
+void VelkaronAudioProcessor::releaseResources() { reset(); }
 
 void VelkaronAudioProcessor::reset()
 {
@@ -136,9 +133,10 @@ void VelkaronAudioProcessor::checkQuality (const BlockParameters& values)
     }
 }
 
-VelkaronAudioProcessor::DetectorSources VelkaronAudioProcessor::detectorSources (
-    const juce::AudioBuffer<float>& main, const juce::AudioBuffer<float>& sidechain, int numChannels,
-    bool externalSidechain)
+VelkaronAudioProcessor::DetectorSources
+VelkaronAudioProcessor::detectorSources (const juce::AudioBuffer<float>& main,
+                                         const juce::AudioBuffer<float>& sidechain, int numChannels,
+                                         bool externalSidechain)
 {
     const int sidechainChannels = sidechain.getNumChannels();
     DetectorSources sources {};
@@ -164,10 +162,7 @@ double VelkaronAudioProcessor::getTailLengthSeconds() const { return 0.0; }
 bool VelkaronAudioProcessor::acceptsMidi() const { return false; }
 bool VelkaronAudioProcessor::producesMidi() const { return false; }
 
-juce::AudioProcessorEditor* VelkaronAudioProcessor::createEditor()
-{
-    return new VelkaronAudioProcessorEditor (*this);
-}
+juce::AudioProcessorEditor* VelkaronAudioProcessor::createEditor() { return new VelkaronAudioProcessorEditor (*this); }
 
 bool VelkaronAudioProcessor::hasEditor() const { return true; }
 
@@ -177,10 +172,7 @@ void VelkaronAudioProcessor::setCurrentProgram (int) {}
 const juce::String VelkaronAudioProcessor::getProgramName (int) { return "Default"; }
 void VelkaronAudioProcessor::changeProgramName (int, const juce::String&) {}
 
-void VelkaronAudioProcessor::getStateInformation (juce::MemoryBlock& destData)
-{
-    HostState::write (*this, destData);
-}
+void VelkaronAudioProcessor::getStateInformation (juce::MemoryBlock& destData) { HostState::write (*this, destData); }
 
 void VelkaronAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
 {
@@ -194,7 +186,4 @@ bool VelkaronAudioProcessor::isBusesLayoutSupported (const BusesLayout& layouts)
     return mainInput == layouts.getMainOutputChannelSet() && mainInput.size() >= 1 && mainInput.size() <= 2;
 }
 
-juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()
-{
-    return new VelkaronAudioProcessor();
-}
+juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter() { return new VelkaronAudioProcessor(); }

@@ -2,8 +2,8 @@
 
 #include <JuceHeader.h>
 
-#include "processor/PresetManager.h"
 #include "processor/Parameters.h"
+#include "processor/PresetManager.h"
 #include "processor/engine/BlockParameters.h"
 #include "processor/engine/SaturationEngine.h"
 

@@ -19,10 +19,7 @@ namespace
 {
 const juce::String key = SettingsFile::userPresetPathKey;
 
-juce::Point<float> centreOf (juce::Rectangle<int> bounds)
-{
-    return bounds.getCentre().toFloat();
-}
+juce::Point<float> centreOf (juce::Rectangle<int> bounds) { return bounds.getCentre().toFloat(); }
 
 const juce::Rectangle<int> viewManualBounds { 538, 362, 134, 30 };
 const juce::Rectangle<int> getSupportBounds { 686, 362, 100, 30 };
@@ -100,8 +97,9 @@ protected:
         return nullptr;
     }
 
-    const juce::File chosenFolder { juce::File::getSpecialLocation (juce::File::tempDirectory)
-                                        .getNonexistentChildFile ("velkaron-about-scene", "") };
+    const juce::File chosenFolder {
+        juce::File::getSpecialLocation (juce::File::tempDirectory).getNonexistentChildFile ("velkaron-about-scene", "")
+    };
 
     Launched launched;
     std::unique_ptr<AboutScene> scene;
@@ -112,8 +110,8 @@ protected:
 
 TEST (ShortenPathForDisplay, KeepsShortPathsAndBothEndsOfLongOnes)
 {
-    const juce::String head = "/home/someone/Documen";          // 21 characters
-    const juce::String tail = "s/Velkaron/Presets/User";        // 23 characters
+    const juce::String head = "/home/someone/Documen";                      // 21 characters
+    const juce::String tail = "s/Velkaron/Presets/User";                    // 23 characters
     const juce::String accented = juce::CharPointer_UTF8 ("/h\xc3\xb6me/"); // 6 characters, 7 bytes
 
     struct Case
@@ -123,8 +121,8 @@ TEST (ShortenPathForDisplay, KeepsShortPathsAndBothEndsOfLongOnes)
     };
     const Case cases[] = {
         { "", "" },
-        { head + "t" + tail, head + "t" + tail },                              // 45: whole
-        { head + "tx" + tail, head + "..." + tail.substring (1) },             // 46: 22nd to 24th replaced
+        { head + "t" + tail, head + "t" + tail },                  // 45: whole
+        { head + "tx" + tail, head + "..." + tail.substring (1) }, // 46: 22nd to 24th replaced
         { head + "ts/Dravolt/Plugin Presets" + tail, head + "..." + tail.substring (1) },
         { accented + juce::String::repeatedString ("a", 39), accented + juce::String::repeatedString ("a", 39) },
     };

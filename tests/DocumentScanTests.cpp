@@ -19,15 +19,9 @@ std::string repeated (const std::string& text, int times)
     return result;
 }
 
-std::string nestedXml (int depth)
-{
-    return repeated ("<a>", depth) + repeated ("</a>", depth);
-}
+std::string nestedXml (int depth) { return repeated ("<a>", depth) + repeated ("</a>", depth); }
 
-std::string nestedJson (int depth)
-{
-    return repeated ("{\"a\":", depth - 1) + "{}" + repeated ("}", depth - 1);
-}
+std::string nestedJson (int depth) { return repeated ("{\"a\":", depth - 1) + "{}" + repeated ("}", depth - 1); }
 } // namespace
 
 TEST (Utf8Text, OnlyWellFormedSequencesPass)
@@ -91,8 +85,10 @@ TEST (DocumentScan, XmlMustBeOneCompleteShallowElementOfPlainMarkup)
         bool accepted;
     } cases[] = {
         { "an empty element", "<a/>", true },
-        { "a declaration, comments and blanks first", " <?xml version=\"1.0\"?>\r\n<!-- c --> <a b='1' c = \"2\"/>", true },
-        { "text, references, CDATA and comments inside", "<a>x &amp; &#233;&#x1F3B5; <![CDATA[<<]]><!--<b>--></a>", true },
+        { "a declaration, comments and blanks first", " <?xml version=\"1.0\"?>\r\n<!-- c --> <a b='1' c = \"2\"/>",
+          true },
+        { "text, references, CDATA and comments inside", "<a>x &amp; &#233;&#x1F3B5; <![CDATA[<<]]><!--<b>--></a>",
+          true },
         { "anything after the element", "<a/><b", true },
         { "nesting at the limit", nestedXml (deepest), true },
         { "nesting past the limit", nestedXml (deepest + 1), false },
@@ -119,7 +115,8 @@ TEST (DocumentScan, XmlMustBeOneCompleteShallowElementOfPlainMarkup)
     };
 
     for (const auto& testCase : cases)
-        EXPECT_EQ (DocumentScan::isCompleteShallowXml (testCase.text.c_str()), testCase.accepted) << testCase.description;
+        EXPECT_EQ (DocumentScan::isCompleteShallowXml (testCase.text.c_str()), testCase.accepted)
+            << testCase.description;
 }
 
 TEST (DocumentScan, JsonMayNestOnlyAFewLevels)

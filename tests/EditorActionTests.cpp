@@ -112,8 +112,8 @@ protected:
     static constexpr int mineId = 5;
 
     juce::File alpha, beta, mine;
-    juce::File elsewhere =
-        juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("VelkaronElsewhere");
+    juce::File elsewhere = juce::File::getSpecialLocation (juce::File::tempDirectory)
+                               .getChildFile ("VelkaronElsewhere");
     juce::URL dialogAnswer;
     int dialogsShown = 0;
     juce::StringArray replacementsAsked;
@@ -237,7 +237,7 @@ TEST_F (EditorActionTest, APresetTheDialogDidNotAskAboutIsReplacedOnlyWhenTheUse
     const struct
     {
         const char* typed;
-        bool answer;          // to our own question, when it is asked
+        bool answer; // to our own question, when it is asked
         bool asked;
         bool replaced;
     } cases[] = {
@@ -259,7 +259,8 @@ TEST_F (EditorActionTest, APresetTheDialogDidNotAskAboutIsReplacedOnlyWhenTheUse
         saveAs (userFolder().getChildFile (testCase.typed));
 
         const auto description = juce::String (testCase.typed) + (testCase.answer ? ", replace" : ", cancel");
-        EXPECT_EQ (replacementsAsked, testCase.asked ? juce::StringArray ("Mine.xml") : juce::StringArray()) << description;
+        EXPECT_EQ (replacementsAsked, testCase.asked ? juce::StringArray ("Mine.xml") : juce::StringArray())
+            << description;
         EXPECT_EQ (mine.loadFileAsString() != mineBefore, testCase.replaced) << description;
         EXPECT_EQ (processor->presets.presetURL(), juce::URL (testCase.replaced ? mine : alpha)) << description;
         EXPECT_EQ (box().getSelectedId(), testCase.replaced ? mineId : alphaId) << description;

@@ -156,8 +156,7 @@ TEST (RingKnobDrawing, ArcAndDotInTheLookAndFeelsColourFromItsStart)
         const auto value = knob.valueAngle();
 
         EXPECT_TRUE (PixelProbe::shows (knob.onArc (value), knob.expectedColour())) << "dot";
-        EXPECT_TRUE (PixelProbe::shows (knob.onArc ((knob.arcStart() + value) / 2.0f), knob.expectedColour()))
-            << "arc";
+        EXPECT_TRUE (PixelProbe::shows (knob.onArc ((knob.arcStart() + value) / 2.0f), knob.expectedColour())) << "arc";
         EXPECT_FALSE (PixelProbe::shows (knob.onArc (value + 0.3f), knob.expectedColour())) << "past the value";
     }
 }

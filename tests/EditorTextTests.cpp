@@ -80,11 +80,9 @@ const ValueTextCase valueTextCases[] = {
     { speed, Id::transientShaperSpeed, 0.0f, "SPEED: 100.0 %" },
     { speed, Id::transientShaperSpeed, 0.5f, "SPEED: 75.0 %" },
     { speed, Id::transientShaperSpeed, 1.0f, "SPEED: 0.0 %" },
-    { "transientShaperCharacterSlider", Id::transientShaperCharacter,
-      1.0f, "Character: 33.3 %" },
+    { "transientShaperCharacterSlider", Id::transientShaperCharacter, 1.0f, "Character: 33.3 %" },
     { "driveSlider", Id::drive, 0.25f, "GAIN: 25.0 %" },
-    { "driveModAmountSlider", Id::driveModAmount, 0.5f,
-      "GAIN MOD: 50.0 %" },
+    { "driveModAmountSlider", Id::driveModAmount, 0.5f, "GAIN MOD: 50.0 %" },
     { "morphSlider", Id::morph, 0.3f, "AMOUNT: 30.0 %" },
     { "biasModAmountSlider", Id::biasModAmount, 0.7f, "MOD: 70.0 %" },
     { "boostFreqSlider", Id::boostFreq, 1000.0f, "FREQ: 1000.0 Hz" },
@@ -94,10 +92,8 @@ const ValueTextCase valueTextCases[] = {
     { "driveFilterMixSlider", Id::driveFilterMix, 0.5f, "MIX: 50.0%" },
     { "mixSlider", Id::mix, 0.5f, "MIX: 50.0 %" },
     { "feedbackSlider", Id::feedback, 0.2f, "FEED: 20.0 %" },
-    { "toneFilterCutModSlider", Id::toneFilterCutMod, 0.5f,
-      "MOD: 0.0 %" },
-    { "toneFilterCutModSlider", Id::toneFilterCutMod, 1.0f,
-      "MOD: 100.0 %" },
+    { "toneFilterCutModSlider", Id::toneFilterCutMod, 0.5f, "MOD: 0.0 %" },
+    { "toneFilterCutModSlider", Id::toneFilterCutMod, 1.0f, "MOD: 100.0 %" },
     { volume, Id::volume, 1.0f, "VOLUME: 0.0 dB" },
     { volume, Id::volume, 0.5f, "VOLUME: -3.0 dB" },
     { volume, Id::volume, 0.0f, "VOLUME: -inf dB" },
@@ -109,8 +105,7 @@ const ValueTextCase valueTextCases[] = {
     { toneFilterCut, Id::toneFilterCut, 20000.0f, "FREQ: 20021.5 Hz", 44100.0, 4 },
     { toneFilterCut, Id::toneFilterCut, 20000.0f, "FREQ: 20005.4 Hz", 44100.0, 8 },
     { "driveModelSlider", Id::driveModel, 1.0f, "MODEL : TUBE" },
-    { "driveModelSlider", Id::driveModel, 0.0f,
-      "MODEL : TRANSISTOR" },
+    { "driveModelSlider", Id::driveModel, 0.0f, "MODEL : TRANSISTOR" },
 };
 
 struct HoverCase
@@ -123,22 +118,16 @@ struct HoverCase
 
 // With the layout's defaults.
 const HoverCase hoverCases[] = {
-    { "punch", "punchSlider",
-      "Increases or reduces the punch of the transients", "PUNCH: 0.0 %" },
-    { "volume", "volumeSlider", "Sets the master volume",
-      "VOLUME: 0.0 dB" },
-    { "drive", "driveSlider",
-      "Sets the gain when tweaked, 2x drive plus filtering with Ctrl + Click", "GAIN: 0.1 %" },
-    { "model", "driveModelSlider",
-      "Sets the chosen distortion model Transistor / Tube", "MODEL : TRANSISTOR" },
-    { "sidechain", "sideChainExtButton",
-      "Enables or disables the external sidechain if available", "External Sidechain : Off" },
-    { "Alt.", "enablePuncher2Button",
-      "Enables morphing with modified shapers", "Alt Morph : Off" },
-    { "bypass", "bypassDriveButton",
-      "When active the filter is overdriven and the drive circuit is bypassed", "Drive circuit enabled" },
-    { "post filter", "toneFilterOnOffButton",
-      "Enables or disables the post filter", "Post Filter : Disabled" },
+    { "punch", "punchSlider", "Increases or reduces the punch of the transients", "PUNCH: 0.0 %" },
+    { "volume", "volumeSlider", "Sets the master volume", "VOLUME: 0.0 dB" },
+    { "drive", "driveSlider", "Sets the gain when tweaked, 2x drive plus filtering with Ctrl + Click", "GAIN: 0.1 %" },
+    { "model", "driveModelSlider", "Sets the chosen distortion model Transistor / Tube", "MODEL : TRANSISTOR" },
+    { "sidechain", "sideChainExtButton", "Enables or disables the external sidechain if available",
+      "External Sidechain : Off" },
+    { "Alt.", "enablePuncher2Button", "Enables morphing with modified shapers", "Alt Morph : Off" },
+    { "bypass", "bypassDriveButton", "When active the filter is overdriven and the drive circuit is bypassed",
+      "Drive circuit enabled" },
+    { "post filter", "toneFilterOnOffButton", "Enables or disables the post filter", "Post Filter : Disabled" },
 };
 
 struct ClickCase
@@ -150,14 +139,10 @@ struct ClickCase
 };
 
 const ClickCase clickCases[] = {
-    { "sidechain", "sideChainExtButton", "External Sidechain : On",
-      "External Sidechain : Off" },
-    { "Alt.", "enablePuncher2Button", "Alt. Morph : On",
-      "Alt. Morph : Off" },
-    { "bypass", "bypassDriveButton", "Drive circuit disabled",
-      "Drive circuit enabled" },
-    { "post filter", "toneFilterOnOffButton",
-      "Post Filter : Enabled", "Post Filter : Disabled" },
+    { "sidechain", "sideChainExtButton", "External Sidechain : On", "External Sidechain : Off" },
+    { "Alt.", "enablePuncher2Button", "Alt. Morph : On", "Alt. Morph : Off" },
+    { "bypass", "bypassDriveButton", "Drive circuit disabled", "Drive circuit enabled" },
+    { "post filter", "toneFilterOnOffButton", "Post Filter : Enabled", "Post Filter : Disabled" },
 };
 
 // A point of the window that lies on no control.

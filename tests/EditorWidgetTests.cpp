@@ -99,7 +99,10 @@ protected:
     static float normalised (const juce::AudioProcessorParameter* parameter) { return parameter->getValue(); }
 
     // A change made by the host or a preset, not by the widget.
-    static void set (juce::AudioProcessorParameter* parameter, float value) { parameter->setValueNotifyingHost (value); }
+    static void set (juce::AudioProcessorParameter* parameter, float value)
+    {
+        parameter->setValueNotifyingHost (value);
+    }
 
     VelkaronAudioProcessor processor;
     HostRecorder host;
@@ -204,8 +207,8 @@ TEST_F (DriveKnob, WheelMovesDriveQuietlyAndNeverSwitchesX2)
 
 TEST_F (DriveKnob, DoubleClickOrAltClickReturnsToTheDefault)
 {
-    const auto defaultValue
-        = static_cast<juce::AudioProcessorParameter*> (processor.parameters.driveParam)->getDefaultValue();
+    const auto defaultValue = static_cast<juce::AudioProcessorParameter*> (processor.parameters.driveParam)
+                                  ->getDefaultValue();
 
     for (const bool withAlt : { false, true })
     {
@@ -350,7 +353,7 @@ TEST_F (WidgetTest, ZorButtonFollowsItsParameterButNotWhileHeld)
     button.timerCallback();
     EXPECT_TRUE (PixelProbe::shows (centrePixel(), shownOn)) << "a preset or the host switched it on";
 
-    window.press ({ 11.0f, 11.0f }); // the user switches it off...
+    window.press ({ 11.0f, 11.0f });                       // the user switches it off...
     set (processor.parameters.toneFilterOnOffParam, 1.0f); // ...while automation switches it on
     button.timerCallback();
     EXPECT_TRUE (PixelProbe::shows (centrePixel(), shownOff)) << "the click wins while the button is held";

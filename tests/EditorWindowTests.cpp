@@ -79,8 +79,8 @@ struct Enablement
 
 std::ostream& operator<< (std::ostream& stream, const Enablement& e)
 {
-    return stream << "{ drive filter " << e.driveFilterKnobs << ", morph " << e.morphKnobs << ", Alt. "
-                  << e.altButton << ", Bypass Drive " << e.bypassButton << " }";
+    return stream << "{ drive filter " << e.driveFilterKnobs << ", morph " << e.morphKnobs << ", Alt. " << e.altButton
+                  << ", Bypass Drive " << e.bypassButton << " }";
 }
 
 struct EnablementCase
@@ -124,10 +124,7 @@ Enablement enablementOf (Editor& editor)
 }
 
 // The whole window, painted as on screen.
-juce::Image paint (Editor& editor)
-{
-    return editor.createComponentSnapshot (editor.getLocalBounds(), true, 1.0f);
-}
+juce::Image paint (Editor& editor) { return editor.createComponentSnapshot (editor.getLocalBounds(), true, 1.0f); }
 } // namespace
 
 class EditorWindowTest : public EditorTest

@@ -66,7 +66,10 @@ struct HostListener : juce::AudioProcessorListener
 class HostStateTest : public ProcessorWithFoldersTest
 {
 protected:
-    void apply (const juce::MemoryBlock& block) { processor->setStateInformation (block.getData(), (int) block.getSize()); }
+    void apply (const juce::MemoryBlock& block)
+    {
+        processor->setStateInformation (block.getData(), (int) block.getSize());
+    }
 };
 } // namespace
 
@@ -94,8 +97,9 @@ TEST_F (HostStateTest, FreshStateIsOneLineInTheBinaryFraming)
     EXPECT_EQ (juce::ByteOrder::littleEndianInt (bytes), magic);
     EXPECT_EQ (juce::ByteOrder::littleEndianInt (bytes + 4), state.getSize() - 9);
     EXPECT_EQ (bytes[state.getSize() - 1], 0);
-    EXPECT_TRUE (text.startsWith ("<?xml version=\"1.0\" encoding=\"UTF-8\"?> <VELKARONV1SETTINGS PluginVersion=\"1.1.1\" "
-                                  "presetIndex="))
+    EXPECT_TRUE (
+        text.startsWith ("<?xml version=\"1.0\" encoding=\"UTF-8\"?> <VELKARONV1SETTINGS PluginVersion=\"1.1.1\" "
+                         "presetIndex="))
         << text;
     EXPECT_FALSE (text.containsAnyOf ("\r\n")) << text;
     EXPECT_TRUE (text.endsWith ("/>")) << text;
@@ -155,12 +159,13 @@ TEST_F (HostStateTest, OnlyBlocksInTheFramingWithOurTagAreApplied)
         { "a document with a DTD", frame ("<!DOCTYPE r [<!ENTITY a \"&xa;\">]>" + ours()), false },
         { "a processing instruction before text",
           frame ("<VELKARONV1SETTINGS presetIndex=\"9\" morphParam=\"0.25\"><?pi?>text</VELKARONV1SETTINGS>"), false },
-        { "an unfinished character reference",
-          frame ("<VELKARONV1SETTINGS presetIndex=\"9\" morphParam=\"0.25\">&#x1"), false },
+        { "an unfinished character reference", frame ("<VELKARONV1SETTINGS presetIndex=\"9\" morphParam=\"0.25\">&#x1"),
+          false },
         { "a character reference beyond Unicode", frame (ours().replace ("Q", "&#x110000;")), false },
         { "a byte that is no UTF-8", withBytes (frame (ours()), { 0xff }), false },
         { "a UTF-8 sequence cut short", withBytes (frame (ours()), { 0xe2, 0x82 }), false },
-        { "overlong UTF-8 sequences", withBytes (frame (ours()), { 0xe0, 0x9f, 0x90, 0xe0, 0x9f, 0x90, 0xc0, 0xaf }), false },
+        { "overlong UTF-8 sequences", withBytes (frame (ours()), { 0xe0, 0x9f, 0x90, 0xe0, 0x9f, 0x90, 0xc0, 0xaf }),
+          false },
         { "a surrogate in UTF-8", withBytes (frame (ours()), { 0xed, 0xa0, 0x80 }), false },
         { "a code point above U+10FFFF", withBytes (frame (ours()), { 0xf4, 0x90, 0x80, 0x80 }), false },
         { "a character reference to a surrogate", frame (ours().replace ("Q", "&#xd800;")), false },
@@ -259,9 +264,9 @@ TEST_F (HostStateTest, ValuesAreReadAsNumbersClampedToTheNormalisedRange)
         const char* text;
         float expected;
     } cases[] = {
-        { "0.25", 0.25f },        { "+0.5", 0.5f },   { " .5 apples", 0.5f },   { "abc", 0.0f },
-        { "5", 1.0f },            { "-2", 0.0f },     { "nan", kept },          { "inf", kept },
-        { "-inf", kept },         { "1e400", kept },  { "1e99999999999", kept }, { "1e-99999999999", kept },
+        { "0.25", 0.25f }, { "+0.5", 0.5f },  { " .5 apples", 0.5f },    { "abc", 0.0f },
+        { "5", 1.0f },     { "-2", 0.0f },    { "nan", kept },           { "inf", kept },
+        { "-inf", kept },  { "1e400", kept }, { "1e99999999999", kept }, { "1e-99999999999", kept },
     };
 
     for (const auto& testCase : cases)

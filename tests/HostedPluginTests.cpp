@@ -94,8 +94,8 @@ void expectHostedOutputEquals (const juce::StringArray& command, const juce::Fil
         {
             ASSERT_EQ (hosted.getSample (channel, sample), inProcess.getSample (channel, sample))
                 << "channel " << channel << " sample " << sample;
-            differenceFromInput = juce::jmax (differenceFromInput,
-                                              std::abs (hosted.getSample (channel, sample) - input.getSample (channel, sample)));
+            differenceFromInput = juce::jmax (differenceFromInput, std::abs (hosted.getSample (channel, sample)
+                                                                             - input.getSample (channel, sample)));
         }
     EXPECT_GT (differenceFromInput, 0.1f);
 }
@@ -117,8 +117,9 @@ const BuiltModule builtModules[] = {
 TEST (HostedPlugin, BuiltModulesChangeTheAudioExactlyAsTheProcessorDoes)
 {
     // Drive 60 %, Tube, x2 on, Punch 80 %.
-    const std::vector<std::pair<const char*, float>> settings { { Id::drive, 60.0f }, { Id::driveModel, 1.0f },
-                                                                { Id::x2, 1.0f }, { Id::attackTime, 80.0f } };
+    const std::vector<std::pair<const char*, float>> settings {
+        { Id::drive, 60.0f }, { Id::driveModel, 1.0f }, { Id::x2, 1.0f }, { Id::attackTime, 80.0f }
+    };
     const juce::TemporaryFile inputFile (".f32");
     const auto input = stereoNoise();
     writeInterleaved (input, inputFile.getFile());
@@ -129,15 +130,22 @@ TEST (HostedPlugin, BuiltModulesChangeTheAudioExactlyAsTheProcessorDoes)
     {
         SCOPED_TRACE (builtModule.description);
         const juce::TemporaryFile outputFile (".f32");
-        juce::StringArray command { builtModule.host, "render", builtModule.module,
-                                    "--in", inputFile.getFile().getFullPathName(),
-                                    "--out", outputFile.getFile().getFullPathName(),
-                                    "--rate", "44100", "--block", juce::String (blockSize) };
+        juce::StringArray command { builtModule.host,
+                                    "render",
+                                    builtModule.module,
+                                    "--in",
+                                    inputFile.getFile().getFullPathName(),
+                                    "--out",
+                                    outputFile.getFile().getFullPathName(),
+                                    "--rate",
+                                    "44100",
+                                    "--block",
+                                    juce::String (blockSize) };
         for (const auto& [id, value] : settings)
         {
             const auto index = parameterOrder.treeState.getParameter (id)->getParameterIndex();
-            command.addArray ({ "--set", (builtModule.parametersByIndex ? juce::String (index) : juce::String (id)) + "="
-                                             + juce::String (value) });
+            command.addArray ({ "--set", (builtModule.parametersByIndex ? juce::String (index) : juce::String (id))
+                                             + "=" + juce::String (value) });
         }
 
         expectHostedOutputEquals (command, outputFile.getFile(), input, inProcess);

@@ -30,10 +30,7 @@ struct Kind
     std::function<void (const juce::File&)> make;
 };
 
-void makeFileWith (const juce::File& file, const std::string& bytes)
-{
-    HostileFiles::makeFile (file, bytes);
-}
+void makeFileWith (const juce::File& file, const std::string& bytes) { HostileFiles::makeFile (file, bytes); }
 
 // What may stand where a preset or the settings file should.
 const Kind kinds[] = {
@@ -41,7 +38,8 @@ const Kind kinds[] = {
     { "a link to an endless device", HostileFiles::makeLinkToEndlessDevice },
     { "a folder", HostileFiles::makeFolder },
     { "a huge file", [] (const juce::File& file) { HostileFiles::makeHugeFile (file); } },
-    { "XML nested 100,000 deep", [] (const juce::File& file) { makeFileWith (file, HostileFiles::deeplyNestedPreset()); } },
+    { "XML nested 100,000 deep",
+      [] (const juce::File& file) { makeFileWith (file, HostileFiles::deeplyNestedPreset()); } },
     { "overlong UTF-8", [] (const juce::File& file) { makeFileWith (file, HostileFiles::presetWithOverlongUtf8()); } },
     { "a preset cut short",
       [] (const juce::File& file) { makeFileWith (file, "<VELKARONV1SETTINGS driveParam=\"0.5\" mixParam=\"0.2"); } },
@@ -110,7 +108,8 @@ TEST_F (HostileFilesTest, TheHostAndTheEditorGetPromptAnswersAndNothingIsLostWha
                });
 
         const auto state = deeplyNestedState();
-        timed ("restoring a state" + with, [&] { plugin->setStateInformation (state.getData(), (int) state.getSize()); });
+        timed ("restoring a state" + with,
+               [&] { plugin->setStateInformation (state.getData(), (int) state.getSize()); });
         timed ("loading a preset" + with,
                [&] { plugin->presets.loadPreset (juce::URL (userFolder().getChildFile ("Mine.xml"))); });
         EXPECT_EQ (parameterValues (*plugin), defaultValues (*plugin)) << kind.name;

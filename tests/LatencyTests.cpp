@@ -19,9 +19,9 @@ struct LatencyCase
 };
 
 const LatencyCase latencyCases[] = {
-    { 44100, 0, false, 4 },  { 44100, 1, false, 8 }, { 48000, 0, false, 4 }, { 48000, 1, false, 8 },
-    { 96000, 1, false, 4 },  { 192000, 1, false, 4 }, { 44100, 0, true, 8 },  { 48000, 0, true, 8 },
-    { 96000, 0, true, 4 },
+    { 44100, 0, false, 4 }, { 44100, 1, false, 8 }, { 48000, 0, false, 4 },
+    { 48000, 1, false, 8 }, { 96000, 1, false, 4 }, { 192000, 1, false, 4 },
+    { 44100, 0, true, 8 },  { 48000, 0, true, 8 },  { 96000, 0, true, 4 },
 };
 
 void setPlain (VelkaronAudioProcessor& processor, const char* id, float plainValue)
@@ -37,7 +37,8 @@ TEST (Latency, ReportedLatencyIsTheDelayOfAnImpulseAtEveryRateAndFactor)
 {
     for (const auto& latencyCase : latencyCases)
     {
-        SCOPED_TRACE (juce::String (latencyCase.rate) + " Hz, playback quality " + juce::String (latencyCase.playbackQuality)
+        SCOPED_TRACE (juce::String (latencyCase.rate) + " Hz, playback quality "
+                      + juce::String (latencyCase.playbackQuality)
                       + (latencyCase.offlineFromFirstBlock ? ", offline from the first block" : ""));
         VelkaronAudioProcessor processor;
         processor.presets.initialiseParameters();

@@ -19,8 +19,8 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <string>
 #include <memory>
+#include <string>
 
 namespace
 {

@@ -9,7 +9,12 @@
 
 namespace
 {
-enum class Kind { Float, Int, Bool };
+enum class Kind
+{
+    Float,
+    Int,
+    Bool
+};
 
 struct ParameterCase
 {
@@ -144,8 +149,8 @@ TEST_F (ParameterSet, BoostAmountSnapsToHundredths)
 namespace
 {
 // Each typed pointer with the stored ID of the parameter it must reach.
-using TypedPointer = std::variant<juce::AudioParameterFloat* Parameters::*, juce::AudioParameterInt* Parameters::*,
-                                  juce::AudioParameterBool* Parameters::*>;
+using TypedPointer = std::variant<juce::AudioParameterFloat * Parameters::*, juce::AudioParameterInt * Parameters::*,
+                                  juce::AudioParameterBool * Parameters::*>;
 
 const std::pair<TypedPointer, const char*> typedPointers[] = {
     { &Parameters::attackTimeParam, "attackTime" },
@@ -263,8 +268,9 @@ TEST_F (ParameterSetOnItsOwn, EveryTypedPointerReachesTheParameterOfItsId)
     for (const auto& [pointer, id] : typedPointers)
     {
         SCOPED_TRACE (id);
-        const auto* fetched = std::visit (
-            [this] (auto member) -> const juce::AudioProcessorParameter* { return parameters.*member; }, pointer);
+        const auto* fetched = std::visit ([this] (auto member) -> const juce::AudioProcessorParameter*
+                                          { return parameters.*member; },
+                                          pointer);
         EXPECT_EQ (fetched, tree.getParameter (id));
     }
 }

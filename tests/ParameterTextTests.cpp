@@ -102,10 +102,7 @@ const TypedCase typedCases[] = {
 };
 
 // Normalising through skewed ranges in single precision moves a value by a few of its last bits.
-float roundingOf (float plainValue)
-{
-    return 1e-5f * std::max (1.0f, std::abs (plainValue));
-}
+float roundingOf (float plainValue) { return 1e-5f * std::max (1.0f, std::abs (plainValue)); }
 
 class ParameterTexts : public ::testing::Test
 {

@@ -13,16 +13,14 @@
 
 namespace
 {
-juce::String homePath()
-{
-    return juce::SystemStats::getEnvironmentVariable ("HOME", {});
-}
+juce::String homePath() { return juce::SystemStats::getEnvironmentVariable ("HOME", {}); }
 
 // Sets an environment variable for one scope, then puts the old value back.
 class ScopedEnvironment
 {
 public:
-    ScopedEnvironment (const char* nameToSet, const char* value) : name (nameToSet)
+    ScopedEnvironment (const char* nameToSet, const char* value)
+        : name (nameToSet)
     {
         if (const char* old = std::getenv (name))
             previous = std::string (old);
@@ -63,7 +61,8 @@ TEST (PluginConstants, FoldersLieBelowDocumentsAndLocalData)
 {
     const auto home = homePath();
     EXPECT_EQ (PluginConstants::presetRootFolder, home + "/Documents/Dravolt/Plugin Presets/Velkaron");
-    EXPECT_EQ (PluginConstants::factoryPresetFolder, home + "/Documents/Dravolt/Plugin Presets/Velkaron/Presets/Factory");
+    EXPECT_EQ (PluginConstants::factoryPresetFolder,
+               home + "/Documents/Dravolt/Plugin Presets/Velkaron/Presets/Factory");
     EXPECT_EQ (PluginConstants::userPresetFolder, home + "/Documents/Dravolt/Plugin Presets/Velkaron/Presets/User");
     EXPECT_EQ (PluginConstants::userManualPath,
                home + "/Documents/Dravolt/Manuals/Velkaron/Dravolt Velkaron User Manual.pdf");
@@ -75,7 +74,8 @@ TEST (PluginConstants, UntidyFolderTextsGiveTheSameFolders)
 {
     for (const auto* documents : { "/users/a/Documents", "/users/a/Documents/", "/users//a/Documents" })
     {
-        EXPECT_EQ (PluginConstants::presetRootFolderFor (documents), "/users/a/Documents/Dravolt/Plugin Presets/Velkaron")
+        EXPECT_EQ (PluginConstants::presetRootFolderFor (documents),
+                   "/users/a/Documents/Dravolt/Plugin Presets/Velkaron")
             << documents;
         EXPECT_EQ (PluginConstants::userManualPathFor (documents),
                    "/users/a/Documents/Dravolt/Manuals/Velkaron/Dravolt Velkaron User Manual.pdf");
@@ -125,11 +125,14 @@ TEST (SpecialFolders, NoUsableHomeMeansNoFolders)
 TEST (SpecialFolders, FoldersWhoseNamesAreNotUtf8AreNotUsed)
 {
     // Made and named as bytes: the framework's strings cannot hold the Latin-1 names.
-    const auto scratch = juce::File::getSpecialLocation (juce::File::tempDirectory).getNonexistentChildFile ("velkaron-homes", "");
+    const auto scratch = juce::File::getSpecialLocation (juce::File::tempDirectory)
+                             .getNonexistentChildFile ("velkaron-homes", "");
     const auto scratchPath = scratch.getFullPathName().toStdString();
     const auto latin1Home = scratchPath + "/M\xfcller", utf8Home = scratchPath + "/M\xc3\xbcller";
-    const auto utf8Documents = utf8Home + "/Dokumente f\xc3\xbcr Musik", latin1Documents = utf8Home + "/Dokumente f\xfcr Musik";
-    for (const auto& folder : { scratchPath, latin1Home, utf8Home, utf8Home + "/.config", utf8Documents, latin1Documents })
+    const auto utf8Documents = utf8Home + "/Dokumente f\xc3\xbcr Musik",
+               latin1Documents = utf8Home + "/Dokumente f\xfcr Musik";
+    for (const auto& folder :
+         { scratchPath, latin1Home, utf8Home, utf8Home + "/.config", utf8Documents, latin1Documents })
         ASSERT_EQ (::mkdir (folder.c_str(), 0700), 0) << folder;
 
     const auto documentsNamedIn = [&utf8Home] (const std::string& folder)
@@ -149,7 +152,8 @@ TEST (SpecialFolders, FoldersWhoseNamesAreNotUtf8AreNotUsed)
     {
         ScopedEnvironment dataHome ("XDG_DATA_HOME", nullptr);
         ScopedEnvironment home ("HOME", utf8Home.c_str());
-        EXPECT_EQ (SpecialFolders::localApplicationData(), juce::String::fromUTF8 ((utf8Home + "/.local/share").c_str()));
+        EXPECT_EQ (SpecialFolders::localApplicationData(),
+                   juce::String::fromUTF8 ((utf8Home + "/.local/share").c_str()));
 
         documentsNamedIn (utf8Documents);
         EXPECT_EQ (SpecialFolders::documents(), juce::String::fromUTF8 (utf8Documents.c_str()));
@@ -182,7 +186,8 @@ TEST (SpecialFolders, OnlyTheDocumentsLineOfTheUserDirectoriesDecides)
             return true;
         };
     };
-    const std::string musicInLatin1 = "XDG_MUSIC_DIR=\"$HOME/M\xfa" "sica\"";
+    const std::string musicInLatin1 = "XDG_MUSIC_DIR=\"$HOME/M\xfa"
+                                      "sica\"";
     const std::string documentsInDokumente = "XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"";
 
     const UserDirectoriesCase cases[] = {
@@ -235,7 +240,8 @@ TEST (SpecialFolders, OnlyTheDocumentsLineOfTheUserDirectoriesDecides)
 TEST (SpecialFolders, AWellFormedFileGivesTheFolderTheFrameworkGives)
 {
     const auto scratchHome = juce::File (homePath()).getNonexistentChildFile ("velkaron-user-dirs", "");
-    const auto accented = juce::String::fromUTF8 ("\xc3\x89" "crits");
+    const auto accented = juce::String::fromUTF8 ("\xc3\x89"
+                                                  "crits");
     for (const auto& folder : juce::StringArray { ".config", "Dokumente", "Mes documents", "Docs\"Q", accented })
         ASSERT_TRUE (scratchHome.getChildFile (folder).createDirectory());
 

@@ -40,10 +40,7 @@ juce::File writePreset (const juce::File& file, const juce::String& text = prese
     return file;
 }
 
-juce::String urlText (const juce::File& file)
-{
-    return juce::URL (file).toString (false);
-}
+juce::String urlText (const juce::File& file) { return juce::URL (file).toString (false); }
 
 // The menu as lines: "# heading", "-" for a separator, "> title" for a sub-menu followed by
 // its items indented, and "id text" for an item.
@@ -90,7 +87,8 @@ std::vector<std::string> inFileSystemOrder (const juce::File&, std::vector<std::
 {
     const auto upper = [] (std::string name)
     {
-        std::transform (name.begin(), name.end(), name.begin(), [] (unsigned char c) { return (char) std::toupper (c); });
+        std::transform (name.begin(), name.end(), name.begin(),
+                        [] (unsigned char c) { return (char) std::toupper (c); });
         return name;
     };
     std::sort (names.begin(), names.end(), [&] (const auto& a, const auto& b) { return upper (a) < upper (b); });
@@ -152,7 +150,10 @@ protected:
         browser->setSize (158, 30);
         window = std::make_unique<HeadlessWindow> (*browser);
         recorder = std::make_unique<ChangeRecorder<Choice>> (
-            *browser, [this] { return Choice { browser->action, browser->selectedPresetURL, browser->selectedId }; });
+            *browser,
+            [this] {
+                return Choice { browser->action, browser->selectedPresetURL, browser->selectedId };
+            });
         deliverPendingMessages();
     }
 
@@ -485,10 +486,9 @@ TEST_F (PresetBrowserTest, AUserPresetPathThatIsNoFolderIsStoodInForByTheDefault
         open();
 
         EXPECT_EQ (SettingsFile().getProperty (SettingsFile::userPresetPathKey), c.expectedSetting) << c.description;
-        const std::vector<std::string> expected { "# Actions", "1 Save Preset As",
-                                                  "2 Init",    "-",
-                                                  "# Factory", "# User",
-                                                  "3 " + c.listedPreset.toStdString() };
+        const std::vector<std::string> expected {
+            "# Actions", "1 Save Preset As", "2 Init", "-", "# Factory", "# User", "3 " + c.listedPreset.toStdString()
+        };
         EXPECT_EQ (describe (menu()), expected) << c.description;
     }
 }
@@ -524,8 +524,7 @@ TEST (PresetBrowserLookAndFeel, TickIsADotInTheMiddleOfTheIconArea)
                                        nullptr);
 
         // The icon area is x 6 to 23: the dot fills its middle third around (14.5, 12).
-        EXPECT_TRUE (PixelProbe::shows (image.getPixelAt (14, 12),
-                                        ticked ? textColour : Palette::field))
+        EXPECT_TRUE (PixelProbe::shows (image.getPixelAt (14, 12), ticked ? textColour : Palette::field))
             << "ticked " << ticked;
         EXPECT_TRUE (PixelProbe::shows (image.getPixelAt (14, 4), Palette::field));
         EXPECT_TRUE (PixelProbe::shows (image.getPixelAt (8, 12), Palette::field));

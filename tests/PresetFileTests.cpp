@@ -14,9 +14,11 @@ namespace
 {
 constexpr int morphIndex = 15;
 
-struct ChangeCounter : juce::AudioProcessorListener, juce::AudioProcessorParameter::Listener
+struct ChangeCounter : juce::AudioProcessorListener,
+                       juce::AudioProcessorParameter::Listener
 {
-    explicit ChangeCounter (juce::AudioProcessor& processorToWatch) : processor (processorToWatch)
+    explicit ChangeCounter (juce::AudioProcessor& processorToWatch)
+        : processor (processorToWatch)
     {
         processor.addListener (this);
         for (auto* parameter : processor.getParameters())
@@ -43,7 +45,8 @@ struct ChangeCounter : juce::AudioProcessorListener, juce::AudioProcessorParamet
 // and generic views only on these calls.
 struct HostCalls : juce::AudioProcessorListener
 {
-    explicit HostCalls (juce::AudioProcessor& processorToWatch) : processor (processorToWatch)
+    explicit HostCalls (juce::AudioProcessor& processorToWatch)
+        : processor (processorToWatch)
     {
         processor.addListener (this);
     }
@@ -262,20 +265,23 @@ TEST_F (PresetFileTest, LoadsOnlyPresetFilesWithOurTag)
         { "UTF-16 with a surrogate alone", fileWith ("Lone16.xml", utf16WithLoneSurrogate), Result::unreadable, false },
         { "nesting deeper than any preset", fileWith ("Deep.xml", utf8 (deeplyNested)), Result::unreadable, false },
         { "a document cut short", fileWith ("Cut.xml", utf8 (ours.dropLastCharacters (2))), Result::unreadable, false },
-        { "characters beyond the basic plane", fileWith ("Music.xml", withBytes ("\xf0\x9f\x8e\xb5")),
-          Result::parsed, true },
+        { "characters beyond the basic plane", fileWith ("Music.xml", withBytes ("\xf0\x9f\x8e\xb5")), Result::parsed,
+          true },
         { "UTF-16 beyond the basic plane",
-          fileWith ("Music16.xml", utf16 (ours.replace ("/>", " note=\"" + juce::String::charToString (0x1f3b5) + "\"/>"))),
+          fileWith ("Music16.xml",
+                    utf16 (ours.replace ("/>", " note=\"" + juce::String::charToString (0x1f3b5) + "\"/>"))),
           Result::parsed, true },
         { "an unfinished character reference",
-          fileWith ("Reference.xml", utf8 ("<VELKARONV1SETTINGS morphParam=\"0.25\">&#x1")), Result::unreadable, false },
+          fileWith ("Reference.xml", utf8 ("<VELKARONV1SETTINGS morphParam=\"0.25\">&#x1")), Result::unreadable,
+          false },
         { "a processing instruction before text",
           fileWith ("Pi.xml", utf8 ("<VELKARONV1SETTINGS morphParam=\"0.25\"><?pi?>text</VELKARONV1SETTINGS>")),
           Result::unreadable, false },
         { "another root tag", fileWith ("Other.xml", utf8 ("<OTHER morphParam=\"0.25\"/>")), Result::parsed, false },
         { "our tag", fileWith ("Ours.xml", utf8 (ours)), Result::parsed, true },
         { "our tag in other letter case",
-          fileWith ("Lower.xml", utf8 (ours.replace ("VELKARONV1SETTINGS", "velkaronv1settings"))), Result::parsed, true },
+          fileWith ("Lower.xml", utf8 (ours.replace ("VELKARONV1SETTINGS", "velkaronv1settings"))), Result::parsed,
+          true },
         { "UTF-8 after its byte-order mark", fileWith ("Bom8.xml", utf8 (juce::String::charToString (0xfeff) + ours)),
           Result::parsed, true },
         { "UTF-16 after its byte-order mark", fileWith ("Bom16.xml", utf16 (ours)), Result::parsed, true },

@@ -142,9 +142,9 @@ TEST_F (PresetManagerTest, ASaveWritesEveryNameTheFolderAllowsFollowsLinksAndRes
     const struct
     {
         const char* description;
-        juce::String name;          // of the preset, without ".xml"
+        juce::String name;                               // of the preset, without ".xml"
         std::function<void (const juce::File&)> prepare; // given the preset's file
-        const char* writtenAt;      // below the user folder; none when the save must fail
+        const char* writtenAt;                           // below the user folder; none when the save must fail
     } cases[] = {
         { "the longest name the folder allows", name (NAME_MAX - 4), [] (const juce::File&) {}, "" },
         { "the longest name, saved again", name (NAME_MAX - 4),
@@ -171,13 +171,16 @@ TEST_F (PresetManagerTest, ASaveWritesEveryNameTheFolderAllowsFollowsLinksAndRes
         if (testCase.writtenAt == nullptr)
         {
             EXPECT_EQ (messages, juce::StringArray (PresetFile::notSavedMessage)) << testCase.description;
-            EXPECT_EQ (HostileFiles::fingerprintOfTree (userFolder()), before) << "all as it was: " << testCase.description;
+            EXPECT_EQ (HostileFiles::fingerprintOfTree (userFolder()), before)
+                << "all as it was: " << testCase.description;
             continue;
         }
 
         EXPECT_TRUE (messages.isEmpty()) << testCase.description;
         EXPECT_EQ (presets().presetURL(), juce::URL (file)) << testCase.description;
-        const auto written = juce::String (testCase.writtenAt).isEmpty() ? file : userFolder().getChildFile (testCase.writtenAt);
+        const auto written = juce::String (testCase.writtenAt).isEmpty()
+                                 ? file
+                                 : userFolder().getChildFile (testCase.writtenAt);
         EXPECT_TRUE (written.loadFileAsString().startsWith ("<?xml")) << testCase.description;
         EXPECT_EQ (file.isSymbolicLink(), written != file) << "a link stays a link: " << testCase.description;
     }
@@ -186,10 +189,12 @@ TEST_F (PresetManagerTest, ASaveWritesEveryNameTheFolderAllowsFollowsLinksAndRes
 
 TEST_F (PresetManagerTest, ASaveLandsOnlyInTheUserFolderOrBelowItWhereverThePathLeads)
 {
-    const auto elsewhere = juce::File::getSpecialLocation (juce::File::tempDirectory).getNonexistentChildFile ("velkaron-elsewhere", "");
+    const auto elsewhere = juce::File::getSpecialLocation (juce::File::tempDirectory)
+                               .getNonexistentChildFile ("velkaron-elsewhere", "");
     const auto linkToUserFolder = elsewhere.getChildFile ("link to user presets");
     ASSERT_TRUE (userFolder().createDirectory().wasOk() && elsewhere.createDirectory().wasOk());
-    ASSERT_EQ (::symlink (userFolder().getFullPathName().toRawUTF8(), linkToUserFolder.getFullPathName().toRawUTF8()), 0);
+    ASSERT_EQ (::symlink (userFolder().getFullPathName().toRawUTF8(), linkToUserFolder.getFullPathName().toRawUTF8()),
+               0);
 
     const struct
     {
@@ -202,8 +207,10 @@ TEST_F (PresetManagerTest, ASaveLandsOnlyInTheUserFolderOrBelowItWhereverThePath
         { "a folder inside it", userFolder().getChildFile ("Bank"), true, true },
         { "a folder inside that", userFolder().getChildFile ("Bank/Deeper"), true, false },
         { "the user folder through a link", linkToUserFolder, true, true },
-        { "a sibling whose name begins with the user folder's", userFolder().getSiblingFile ("User-not-the-user-folder"), false },
-        { "the user folder's path below another folder", elsewhere.getFullPathName() + userFolder().getFullPathName(), false },
+        { "a sibling whose name begins with the user folder's",
+          userFolder().getSiblingFile ("User-not-the-user-folder"), false },
+        { "the user folder's path below another folder", elsewhere.getFullPathName() + userFolder().getFullPathName(),
+          false },
         { "the user folder in other letters", userFolder().getSiblingFile ("user"), false },
         { "the factory folder", factoryFolder(), false },
     };

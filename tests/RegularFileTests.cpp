@@ -22,7 +22,9 @@ protected:
 
     static mode_t modeOf (const juce::File& file)
     {
-        struct stat info {};
+        struct stat info
+        {
+        };
         ::lstat (file.getFullPathName().toRawUTF8(), &info);
         return info.st_mode;
     }
@@ -38,8 +40,9 @@ protected:
 
     static juce::String contentsOf (const juce::File& file) { return file.loadFileAsString(); }
 
-    const juce::File folder { juce::File::getSpecialLocation (juce::File::tempDirectory)
-                                  .getNonexistentChildFile ("velkaron-regular-file", "") };
+    const juce::File folder {
+        juce::File::getSpecialLocation (juce::File::tempDirectory).getNonexistentChildFile ("velkaron-regular-file", "")
+    };
     const juce::File file { folder.getChildFile ("file") };
 };
 } // namespace
@@ -56,13 +59,15 @@ TEST_F (RegularFileTest, OnlyRegularFilesOfAtMostTheLimitAreRead)
         std::function<void()> make;
         Status status;
     } cases[] = {
-        { "a regular file", [this] { HostileFiles::makeFile (file, "contents") ; }, Status::read },
-        { "a file of exactly the limit", [this] { HostileFiles::makeFile (file, std::string (limit, 'x')); }, Status::read },
+        { "a regular file", [this] { HostileFiles::makeFile (file, "contents"); }, Status::read },
+        { "a file of exactly the limit", [this] { HostileFiles::makeFile (file, std::string (limit, 'x')); },
+          Status::read },
         { "an empty file", [this] { HostileFiles::makeFile (file, ""); }, Status::read },
         { "a link to a regular file", [this, &linkedTo] { HostileFiles::makeLink (file, linkedTo.getFullPathName()); },
           Status::read },
         { "nothing", [] {}, Status::missing },
-        { "a file one byte over the limit", [this] { HostileFiles::makeFile (file, std::string (limit + 1, 'x')); }, Status::tooLarge },
+        { "a file one byte over the limit", [this] { HostileFiles::makeFile (file, std::string (limit + 1, 'x')); },
+          Status::tooLarge },
         { "a huge sparse file", [this] { HostileFiles::makeHugeFile (file); }, Status::tooLarge },
         { "a folder", [this] { HostileFiles::makeFolder (file); }, Status::notRegular },
         { "a FIFO", [this] { HostileFiles::makeFifo (file); }, Status::notRegular },
@@ -203,7 +208,9 @@ TEST_F (RegularFileTest, ALinkToAFileNotMadeYetMakesItAndALoopOrAMissingFolderIs
         juce::File made;           // what the write makes; none when it must fail
     } cases[] = {
         { "a target beside the link", "target", {}, folder.getChildFile ("target") },
-        { "a target named from the root", folder.getChildFile ("absolute").getFullPathName(), {},
+        { "a target named from the root",
+          folder.getChildFile ("absolute").getFullPathName(),
+          {},
           folder.getChildFile ("absolute") },
         { "a target in a sub-folder", "sub/target", {}, folder.getChildFile ("sub/target") },
         { "a chain of two links", "second", "end", folder.getChildFile ("end") },

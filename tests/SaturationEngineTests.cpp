@@ -88,12 +88,22 @@ struct EngineCase
 
 const EngineCase engineCases[] = {
     { "defaults", 44100.0, 0, {} },
-    { "Tube x2 with feedback, 8x", 44100.0, 1,
+    { "Tube x2 with feedback, 8x",
+      44100.0,
+      1,
       { { Id::driveModel, 1 }, { Id::drive, 0.6f }, { Id::x2, 1 }, { Id::feedback, 0.3f } } },
-    { "Transistor Alt. x2, post filter and modulation, 48 kHz", 48000.0, 0,
-      { { Id::drive, 0.7f }, { Id::x2, 1 }, { Id::enablePuncher2, 1 }, { Id::toneFilterOnOff, 1 },
-        { Id::toneFilterCut, 2000 }, { Id::attackTime, 1 }, { Id::driveModAmount, 1 },
-        { Id::morphModAmount, 0.8f }, { Id::toneFilterCutMod, 0.9f } } },
+    { "Transistor Alt. x2, post filter and modulation, 48 kHz",
+      48000.0,
+      0,
+      { { Id::drive, 0.7f },
+        { Id::x2, 1 },
+        { Id::enablePuncher2, 1 },
+        { Id::toneFilterOnOff, 1 },
+        { Id::toneFilterCut, 2000 },
+        { Id::attackTime, 1 },
+        { Id::driveModAmount, 1 },
+        { Id::morphModAmount, 0.8f },
+        { Id::toneFilterCutMod, 0.9f } } },
 };
 
 TEST (SaturationEngine, AloneGivesTheProcessorsOutputAndDisplaySums)

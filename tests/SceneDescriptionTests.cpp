@@ -16,10 +16,7 @@ protected:
     const std::unique_ptr<juce::XmlElement> scene = parseEmbeddedScene();
 };
 
-std::unique_ptr<juce::XmlElement> sceneFrom (const char* xml)
-{
-    return juce::parseXML (juce::String (xml));
-}
+std::unique_ptr<juce::XmlElement> sceneFrom (const char* xml) { return juce::parseXML (juce::String (xml)); }
 } // namespace
 
 TEST (SceneSize, IsTheRootsSizeOrMinusOneWhenUnusable)
@@ -31,10 +28,8 @@ TEST (SceneSize, IsTheRootsSizeOrMinusOneWhenUnusable)
     };
 
     const Case cases[] = {
-        { R"(width="836" height="450")", { 0, 0, 836, 450 } },
-        { R"(width="836")", { 0, 0, -1, -1 } },
-        { R"(width="-5" height="10")", { 0, 0, -1, -1 } },
-        { R"(width="abc" height="10")", { 0, 0, 0, 10 } },
+        { R"(width="836" height="450")", { 0, 0, 836, 450 } }, { R"(width="836")", { 0, 0, -1, -1 } },
+        { R"(width="-5" height="10")", { 0, 0, -1, -1 } },     { R"(width="abc" height="10")", { 0, 0, 0, 10 } },
         { R"(width=" +12px" height="007")", { 0, 0, 12, 7 } },
     };
 
@@ -56,9 +51,15 @@ TEST (SceneIntegers, ReadBlanksSignAndDigitsUpToTheFirstOtherCharacter)
     };
 
     const Case cases[] = {
-        { "42", 42 },        { "  -7", -7 },           { "+5", 5 },
-        { "12px", 12 },      { "abc", 0 },             { "", 0 },
-        { "- 3", 0 },        { "99999999999", INT_MAX }, { "-99999999999", INT_MIN },
+        { "42", 42 },
+        { "  -7", -7 },
+        { "+5", 5 },
+        { "12px", 12 },
+        { "abc", 0 },
+        { "", 0 },
+        { "- 3", 0 },
+        { "99999999999", INT_MAX },
+        { "-99999999999", INT_MIN },
     };
 
     for (const auto& testCase : cases)
@@ -99,8 +100,7 @@ TEST_F (EmbeddedScene, SixteenCentredCaptionsInDocumentOrder)
     // The drive filter's caption lies above the boost knobs, where the editor draws it.
     const auto gain = readSceneText (*scene->getChildByAttribute ("name", "driveFilterResSlider"));
     EXPECT_EQ (gain.text, "GAIN");
-    EXPECT_EQ (juce::Rectangle<int> (gain.x, gain.y, gain.width, gain.height),
-               juce::Rectangle<int> (310, 301, 56, 18));
+    EXPECT_EQ (juce::Rectangle<int> (gain.x, gain.y, gain.width, gain.height), juce::Rectangle<int> (310, 301, 56, 18));
 }
 
 TEST_F (EmbeddedScene, AnElementWithoutCaptionRaisesTextElementNotFound)
@@ -123,7 +123,8 @@ TEST_F (EmbeddedScene, DocumentHasTheDeclarationCrLfLinesAndTwentySixControls)
 {
     const auto text = EmbeddedResources::loadText (EmbeddedResources::mainSceneXml());
 
-    EXPECT_TRUE (text.startsWith (R"(<?xml version="1.0" encoding="UTF-8" standalone="no"?>)" "\r\n"));
+    EXPECT_TRUE (text.startsWith (R"(<?xml version="1.0" encoding="UTF-8" standalone="no"?>)"
+                                  "\r\n"));
     EXPECT_FALSE (text.replace ("\r\n", "").containsAnyOf ("\r\n")) << "every line ends in CR LF";
 
     EXPECT_EQ (scene->getTagName(), "Scene");

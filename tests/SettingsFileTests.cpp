@@ -23,7 +23,9 @@ protected:
 
     static mode_t modeOfSettings()
     {
-        struct stat info {};
+        struct stat info
+        {
+        };
         ::lstat (settingsFile().getFullPathName().toRawUTF8(), &info);
         return info.st_mode;
     }
@@ -31,7 +33,8 @@ protected:
     static juce::StringArray namesInSettingsFolder()
     {
         juce::StringArray names;
-        for (const auto& child : settingsFile().getParentDirectory().findChildFiles (juce::File::findFilesAndDirectories, false, "*"))
+        for (const auto& child :
+             settingsFile().getParentDirectory().findChildFiles (juce::File::findFilesAndDirectories, false, "*"))
             names.add (child.getFileName());
         return names;
     }
@@ -89,8 +92,8 @@ TEST_F (SettingsFileTest, AnInstanceKeepsWhatItReadAtConstruction)
 
 TEST_F (SettingsFileTest, SettingsThatAreNoObjectReadEmptyAndStayUntouched)
 {
-    for (const auto& settings : { settingsWithoutObject[0], settingsWithoutObject[1], unparsableSettings[0],
-                                  unparsableSettings[1] })
+    for (const auto& settings :
+         { settingsWithoutObject[0], settingsWithoutObject[1], unparsableSettings[0], unparsableSettings[1] })
     {
         writeSettings (settings.text);
 
@@ -161,10 +164,14 @@ TEST_F (SettingsFileTest, AFileThatCannotBeReadIsNeverOverwrittenAndSaysSo)
         { "a link to an endless device", [&file] { HostileFiles::makeLinkToEndlessDevice (file); }, defaultFolder },
         { "a huge file", [&file] { HostileFiles::makeHugeFile (file); }, none },
         { "overlong UTF-8",
-          [&file] { HostileFiles::makeFile (file, "{\"PresetPathUser\": \"/a" + HostileFiles::repeated ("\xe0\x9f\x90", 500) + "\"}"); },
+          [&file] {
+              HostileFiles::makeFile (file, "{\"PresetPathUser\": \"/a" + HostileFiles::repeated ("\xe0\x9f\x90", 500)
+                                                + "\"}");
+          },
           none },
         { "JSON nested 70,000 deep",
-          [&file] { HostileFiles::makeFile (file, HostileFiles::repeated ("[", 70000) + HostileFiles::repeated ("]", 70000)); },
+          [&file]
+          { HostileFiles::makeFile (file, HostileFiles::repeated ("[", 70000) + HostileFiles::repeated ("]", 70000)); },
           none },
     };
 
@@ -228,9 +235,9 @@ TEST_F (SettingsFileTest, ALinkIsFollowedToAFileNotMadeYetAndALoopOrAMissingFold
     const struct
     {
         const char* description;
-        const char* target;          // of settings.json
-        const char* loopBack;        // when set, "other.json" links here
-        const char* made;            // where the settings end up; none when nothing may be written
+        const char* target;   // of settings.json
+        const char* loopBack; // when set, "other.json" links here
+        const char* made;     // where the settings end up; none when nothing may be written
         juce::String problem;
     } cases[] = {
         { "a link to a file not made yet", "real.json", nullptr, "real.json", {} },

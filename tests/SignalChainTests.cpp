@@ -7,8 +7,8 @@
 
 #include <cmath>
 #include <limits>
-#include <string>
 #include <numeric>
+#include <string>
 
 namespace Id = ParameterIds;
 
@@ -148,10 +148,9 @@ struct QualityCase
 TEST_F (SignalChain, QualityRuleChoosesTheOversamplingFactor)
 {
     const QualityCase cases[] = {
-        { 44100, 0, 0, false, 4 },  { 48000, 0, 1, false, 4 },  { 44100, 1, 0, false, 8 },
-        { 88200, 1, 0, false, 8 },  { 96000, 1, 0, false, 4 },  { 192000, 1, 1, false, 4 },
-        { 44100, 0, 1, true, 8 },   { 44100, 1, 0, true, 4 },   { 88200, 0, 1, true, 8 },
-        { 96000, 0, 1, true, 4 },
+        { 44100, 0, 0, false, 4 }, { 48000, 0, 1, false, 4 },  { 44100, 1, 0, false, 8 }, { 88200, 1, 0, false, 8 },
+        { 96000, 1, 0, false, 4 }, { 192000, 1, 1, false, 4 }, { 44100, 0, 1, true, 8 },  { 44100, 1, 0, true, 4 },
+        { 88200, 0, 1, true, 8 },  { 96000, 0, 1, true, 4 },
     };
 
     for (const auto& qualityCase : cases)
@@ -291,13 +290,18 @@ TEST (SignalChainBypass, BypassDriveCircuitChangesOnlyWhatItShould)
         bool sameOutput;
     };
     const BypassCase cases[] = {
-        { "Tube ignores the bypass", { { Id::driveModel, 1 }, { Id::drive, 0.6f } },
-          { { Id::driveModel, 1 }, { Id::drive, 0.6f }, { Id::bypassDrive, 1 } }, true },
+        { "Tube ignores the bypass",
+          { { Id::driveModel, 1 }, { Id::drive, 0.6f } },
+          { { Id::driveModel, 1 }, { Id::drive, 0.6f }, { Id::bypassDrive, 1 } },
+          true },
         { "bypassed Transistor runs neither shaper nor second circuit",
           { { Id::drive, 0.8f }, { Id::bypassDrive, 1 } },
-          { { Id::drive, 0.8f }, { Id::bypassDrive, 1 }, { Id::x2, 1 }, { Id::enablePuncher2, 1 } }, true },
-        { "Transistor bypass takes the shaper out", { { Id::drive, 0.8f } },
-          { { Id::drive, 0.8f }, { Id::bypassDrive, 1 } }, false },
+          { { Id::drive, 0.8f }, { Id::bypassDrive, 1 }, { Id::x2, 1 }, { Id::enablePuncher2, 1 } },
+          true },
+        { "Transistor bypass takes the shaper out",
+          { { Id::drive, 0.8f } },
+          { { Id::drive, 0.8f }, { Id::bypassDrive, 1 } },
+          false },
     };
 
     const auto input = noise (4, 4096, 0.5f, 9);
@@ -323,8 +327,9 @@ TEST (SignalChainMix, MixZeroStillPassesTheOutputClippers)
         buffer.clear();
         for (int sample = 0; sample < 8192; ++sample)
             for (int channel = 0; channel < 2; ++channel)
-                buffer.setSample (channel, sample,
-                                  amplitude * std::sin (2.0f * juce::MathConstants<float>::pi * 220.0f * (float) sample / 44100.0f));
+                buffer.setSample (
+                    channel, sample,
+                    amplitude * std::sin (2.0f * juce::MathConstants<float>::pi * 220.0f * (float) sample / 44100.0f));
         const auto output = render (*processor, buffer, { 512 });
         return output.getMagnitude (0, 4096, 4096) / amplitude;
     };
@@ -336,7 +341,10 @@ TEST (SignalChainBlocks, AnyBlockPartitionGivesTheSameStream)
 {
     // With feedback the stage runs sample by sample, without it step by step: both kinds of run.
     const Settings settingsCases[] = {
-        { { Id::drive, 0.6f }, { Id::morph, 0.4f }, { Id::feedback, 0.3f }, { Id::toneFilterOnOff, 1 },
+        { { Id::drive, 0.6f },
+          { Id::morph, 0.4f },
+          { Id::feedback, 0.3f },
+          { Id::toneFilterOnOff, 1 },
           { Id::toneFilterCut, 3000.0f } },
         { { Id::driveModel, 1 }, { Id::drive, 0.6f }, { Id::x2, 1 }, { Id::toneFilterOnOff, 1 } },
     };
@@ -385,7 +393,9 @@ TEST (SignalChainPasses, NoFeedbackRunsTheSampleBySampleChain)
         { "bypassed drive circuit", { { Id::drive, 0.7f }, { Id::bypassDrive, 1 } }, 0.0f },
         { "Tube", { { Id::driveModel, 1 }, { Id::drive, 0.7f }, { Id::bias, 0.8f } }, 1e-6f },
         { "Tube x2 at 8x", { { Id::driveModel, 1 }, { Id::x2, 1 }, { Id::playbackQ, 1 } }, 1e-6f },
-        { "post filter", { { Id::toneFilterOnOff, 1 }, { Id::toneFilterCut, 2000.0f }, { Id::toneFilterMix, 0.7f } }, 0.0f },
+        { "post filter",
+          { { Id::toneFilterOnOff, 1 }, { Id::toneFilterCut, 2000.0f }, { Id::toneFilterMix, 0.7f } },
+          0.0f },
     };
 
     const auto input = bursts (4, 8192);
@@ -399,8 +409,9 @@ TEST (SignalChainPasses, NoFeedbackRunsTheSampleBySampleChain)
         float largestDifference = 0.0f;
         for (int channel = 0; channel < 2; ++channel)
             for (int sample = 0; sample < input.getNumSamples(); ++sample)
-                largestDifference = std::max (largestDifference, std::abs (inPasses.getSample (channel, sample)
-                                                                           - sampleBySample.getSample (channel, sample)));
+                largestDifference = std::max (largestDifference,
+                                              std::abs (inPasses.getSample (channel, sample)
+                                                        - sampleBySample.getSample (channel, sample)));
         EXPECT_LE (largestDifference, pathCase.tolerance) << pathCase.description;
     }
 }
@@ -525,7 +536,8 @@ TEST (SignalChainNoise, QuietSineKeepsAClearNoiseFloorAtEveryRate)
 
         const int length = (int) rate;
         const double frequency = 997.0;
-        const auto phaseAt = [&] (int sample) { return juce::MathConstants<double>::twoPi * frequency * sample / rate; };
+        const auto phaseAt = [&] (int sample)
+        { return juce::MathConstants<double>::twoPi * frequency * sample / rate; };
         juce::AudioBuffer<float> input (4, length);
         input.clear();
         for (int sample = 0; sample < length; ++sample)
@@ -545,7 +557,8 @@ TEST (SignalChainNoise, QuietSineKeepsAClearNoiseFloorAtEveryRate)
         double signal = 0, residual = 0;
         for (int sample = length / 2; sample < length; ++sample)
         {
-            const double fit = sinSum / sinSquares * std::sin (phaseAt (sample)) + cosSum / cosSquares * std::cos (phaseAt (sample));
+            const double fit = sinSum / sinSquares * std::sin (phaseAt (sample))
+                               + cosSum / cosSquares * std::cos (phaseAt (sample));
             signal += fit * fit;
             residual += std::pow (output.getSample (0, sample) - fit, 2.0);
         }
@@ -617,14 +630,33 @@ struct BurstSettings
 // Character and modulating the drive, both filters, and in the first feedback.
 const BurstSettings burstSettings[] = {
     { "Transistor with feedback",
-      { { Id::extSideChain, 1 }, { Id::transientShaperCharacter, 3 }, { Id::attackTime, 1 }, { Id::releaseTime, 0 },
-      { Id::driveModAmount, 1 }, { Id::morphModAmount, 1 }, { Id::biasModAmount, 1 }, { Id::drive, 0.5f },
-      { Id::x2, 1 }, { Id::toneFilterOnOff, 1 }, { Id::toneFilterCut, 3000 }, { Id::toneFilterCutMod, 1 },
-      { Id::boostAmount, 12 }, { Id::feedback, 0.4f } } },
+      { { Id::extSideChain, 1 },
+        { Id::transientShaperCharacter, 3 },
+        { Id::attackTime, 1 },
+        { Id::releaseTime, 0 },
+        { Id::driveModAmount, 1 },
+        { Id::morphModAmount, 1 },
+        { Id::biasModAmount, 1 },
+        { Id::drive, 0.5f },
+        { Id::x2, 1 },
+        { Id::toneFilterOnOff, 1 },
+        { Id::toneFilterCut, 3000 },
+        { Id::toneFilterCutMod, 1 },
+        { Id::boostAmount, 12 },
+        { Id::feedback, 0.4f } } },
     { "Tube",
-      { { Id::extSideChain, 1 }, { Id::transientShaperCharacter, 3 }, { Id::attackTime, 1 }, { Id::releaseTime, 0 },
-      { Id::driveModAmount, 1 }, { Id::biasModAmount, 0 }, { Id::driveModel, 1 }, { Id::drive, 0.5f },
-      { Id::x2, 1 }, { Id::toneFilterOnOff, 1 }, { Id::toneFilterCut, 3000 }, { Id::toneFilterCutMod, 0 } } },
+      { { Id::extSideChain, 1 },
+        { Id::transientShaperCharacter, 3 },
+        { Id::attackTime, 1 },
+        { Id::releaseTime, 0 },
+        { Id::driveModAmount, 1 },
+        { Id::biasModAmount, 0 },
+        { Id::driveModel, 1 },
+        { Id::drive, 0.5f },
+        { Id::x2, 1 },
+        { Id::toneFilterOnOff, 1 },
+        { Id::toneFilterCut, 3000 },
+        { Id::toneFilterCutMod, 0 } } },
 };
 
 constexpr int burstStart = 10000, burstLength = 100;
@@ -666,10 +698,9 @@ TEST (SignalChainReset, BringsEveryStateBackToWherePreparingLeftIt)
 {
     // Without the two filters, whose cutoff ramps start from 22050 Hz after preparing and from
     // where they were after a reset, only the chain's state can tell the two processors apart.
-    const Settings settings { { Id::driveModel, 1 },         { Id::drive, 0.8f },
-                              { Id::transientShaperCharacter, 3 }, { Id::attackTime, 1 },
-                              { Id::releaseTime, 0 },             { Id::driveModAmount, 1 },
-                              { Id::boostAmount, 12 },       { Id::feedback, 0.3f } };
+    const Settings settings { { Id::driveModel, 1 },   { Id::drive, 0.8f },    { Id::transientShaperCharacter, 3 },
+                              { Id::attackTime, 1 },   { Id::releaseTime, 0 }, { Id::driveModAmount, 1 },
+                              { Id::boostAmount, 12 }, { Id::feedback, 0.3f } };
     auto used = makeProcessor (settings);
     auto loudWithOffset = noise (4, 8192, 0.9f, 18);
     for (int channel = 0; channel < 4; ++channel)
@@ -683,7 +714,8 @@ TEST (SignalChainReset, BringsEveryStateBackToWherePreparingLeftIt)
     }
 
     const auto input = noise (4, 8192, 0.5f, 19);
-    EXPECT_EQ (firstDifference (render (*used, input, { 512 }), render (*makeProcessor (settings), input, { 512 })), "");
+    EXPECT_EQ (firstDifference (render (*used, input, { 512 }), render (*makeProcessor (settings), input, { 512 })),
+               "");
 }
 
 TEST (SignalChainPrepare, RefusesARateThatIsNoRateAndKeepsTheLastValidOne)
@@ -697,8 +729,8 @@ TEST (SignalChainPrepare, RefusesARateThatIsNoRateAndKeepsTheLastValidOne)
     const auto input = noise (4, 4096, 0.5f, 20);
     const auto at48k = render (*preparedAt48k(), input, { 512 });
 
-    for (const double rate : { 0.0, -44100.0, std::numeric_limits<double>::quiet_NaN(),
-                               std::numeric_limits<double>::infinity() })
+    for (const double rate :
+         { 0.0, -44100.0, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity() })
     {
         auto processor = preparedAt48k();
         processor->prepareToPlay (rate, 512);
@@ -716,7 +748,8 @@ TEST (SignalChainTube, DriveSweepLeavesNoStepFarAboveTheSignalsOwn)
     buffer.clear();
     for (int channel = 0; channel < 2; ++channel)
         for (int sample = 0; sample < length; ++sample)
-            buffer.setSample (channel, sample, 0.28f * std::sin (juce::MathConstants<float>::twoPi * 60.0f * (float) sample / 44100.0f));
+            buffer.setSample (channel, sample,
+                              0.28f * std::sin (juce::MathConstants<float>::twoPi * 60.0f * (float) sample / 44100.0f));
 
     juce::MidiBuffer midi;
     for (int start = 0; start < length; start += 512)

@@ -15,10 +15,7 @@
 
 namespace
 {
-juce::File home()
-{
-    return juce::File (juce::SystemStats::getEnvironmentVariable ("HOME", "/"));
-}
+juce::File home() { return juce::File (juce::SystemStats::getEnvironmentVariable ("HOME", "/")); }
 
 class Latin1MusicFolder : public ::testing::Test
 {

@@ -2,8 +2,7 @@
 
 #include "editor/Palette.h"
 
-void AboutLookAndFeel::drawButtonBackground (juce::Graphics& g, juce::Button& button, const juce::Colour&, bool,
-                                             bool)
+void AboutLookAndFeel::drawButtonBackground (juce::Graphics& g, juce::Button& button, const juce::Colour&, bool, bool)
 {
     if (! button.isEnabled())
     {

@@ -142,7 +142,4 @@ void AboutScene::setUserPresetFolder (const juce::String& folder)
     repaint (pathLineBounds);
 }
 
-juce::String AboutScene::userPresetFolder() const
-{
-    return settingsFile.getProperty (SettingsFile::userPresetPathKey);
-}
+juce::String AboutScene::userPresetFolder() const { return settingsFile.getProperty (SettingsFile::userPresetPathKey); }

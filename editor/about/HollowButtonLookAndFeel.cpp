@@ -2,8 +2,8 @@
 
 #include "editor/Palette.h"
 
-void HollowButtonLookAndFeel::drawButtonBackground (juce::Graphics& g, juce::Button& button, const juce::Colour&,
-                                                    bool, bool)
+void HollowButtonLookAndFeel::drawButtonBackground (juce::Graphics& g, juce::Button& button, const juce::Colour&, bool,
+                                                    bool)
 {
     if (! button.isEnabled())
     {
@@ -15,7 +15,4 @@ void HollowButtonLookAndFeel::drawButtonBackground (juce::Graphics& g, juce::But
     g.drawRoundedRectangle (button.getLocalBounds().toFloat().reduced (1.0f), 2.0f, 1.0f);
 }
 
-juce::Colour HollowButtonLookAndFeel::enabledTextColour (juce::TextButton&) const
-{
-    return Palette::mutedText;
-}
+juce::Colour HollowButtonLookAndFeel::enabledTextColour (juce::TextButton&) const { return Palette::mutedText; }

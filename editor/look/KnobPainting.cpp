@@ -29,8 +29,7 @@ ValueArc valueArc (int x, int y, int width, int height, int inset, float sliderP
 
 void strokeValueArc (juce::Graphics& g, const ValueArc& arc, juce::Colour colour)
 {
-    strokeArc (g, arc.centre, arc.radius, arc.startAngle, arc.valueAngle, colour, 4.0f,
-               juce::PathStrokeType::rounded);
+    strokeArc (g, arc.centre, arc.radius, arc.startAngle, arc.valueAngle, colour, 4.0f, juce::PathStrokeType::rounded);
 }
 
 void fillValueDot (juce::Graphics& g, const ValueArc& arc, juce::Colour colour)

@@ -60,8 +60,8 @@ void MainKnobLookAndFeel::drawRotarySlider (juce::Graphics& g, int x, int y, int
 
     drawFace (g, slider, face);
 
-    const auto arc = KnobPainting::valueArc (x, y, width, height, 18, sliderPosition, rotaryStartAngle,
-                                             rotaryEndAngle, false);
+    const auto arc = KnobPainting::valueArc (x, y, width, height, 18, sliderPosition, rotaryStartAngle, rotaryEndAngle,
+                                             false);
     const bool enabled = slider.isEnabled();
 
     if (enabled)
@@ -78,6 +78,5 @@ void MainKnobLookAndFeel::drawRotarySlider (juce::Graphics& g, int x, int y, int
 
     const auto end = KnobPainting::modulatedAngle (arc.valueAngle, knob->getShownModulation(), rotaryStartAngle,
                                                    rotaryEndAngle);
-    KnobPainting::strokeArc (g, area.centre, ringRadius, arc.valueAngle, end, colour, 2.0f,
-                             juce::PathStrokeType::butt);
+    KnobPainting::strokeArc (g, area.centre, ringRadius, arc.valueAngle, end, colour, 2.0f, juce::PathStrokeType::butt);
 }

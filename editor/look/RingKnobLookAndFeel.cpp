@@ -43,8 +43,8 @@ KnobPainting::ValueArc RingKnobLookAndFeel::drawRingKnob (juce::Graphics& g, int
 void RingKnobLookAndFeel::fillFlatButtonBackground (juce::Graphics& g, const juce::Button& button)
 {
     juce::Path background;
-    background.addRoundedRectangle (0.0f, 0.0f, (float) button.getWidth(), (float) button.getHeight(), 2.0f, 2.0f,
-                                    true, true, true, true);
+    background.addRoundedRectangle (0.0f, 0.0f, (float) button.getWidth(), (float) button.getHeight(), 2.0f, 2.0f, true,
+                                    true, true, true);
 
     g.setColour (Palette::buttonFace);
     g.fillPath (background);

@@ -30,9 +30,8 @@ protected:
     RingKnobLookAndFeel (EmbeddedResources::Resource ring, EmbeddedResources::Resource ring2x,
                          const RingKnobStyle& ringKnobStyle);
 
-    KnobPainting::ValueArc drawRingKnob (juce::Graphics& g, int x, int y, int width, int height,
-                                         float sliderPosition, float rotaryStartAngle, float rotaryEndAngle,
-                                         juce::Slider& slider) const;
+    KnobPainting::ValueArc drawRingKnob (juce::Graphics& g, int x, int y, int width, int height, float sliderPosition,
+                                         float rotaryStartAngle, float rotaryEndAngle, juce::Slider& slider) const;
 
     // The same flat background in every state: hover and press do not show.
     static void fillFlatButtonBackground (juce::Graphics& g, const juce::Button& button);

@@ -12,8 +12,8 @@ SliderBiWithModLookAndFeel::SliderBiWithModLookAndFeel()
 SliderBiWithModLookAndFeel::~SliderBiWithModLookAndFeel() = default;
 
 void SliderBiWithModLookAndFeel::drawRotarySlider (juce::Graphics& g, int x, int y, int width, int height,
-                                                   float sliderPosition, float rotaryStartAngle,
-                                                   float rotaryEndAngle, juce::Slider& slider)
+                                                   float sliderPosition, float rotaryStartAngle, float rotaryEndAngle,
+                                                   juce::Slider& slider)
 {
     const auto accent = Palette::accent;
     drawRingKnob (g, x, y, width, height, sliderPosition, rotaryStartAngle, rotaryEndAngle, slider);
@@ -35,6 +35,5 @@ void SliderBiWithModLookAndFeel::drawRotarySlider (juce::Graphics& g, int x, int
     const auto end = KnobPainting::modulatedAngle (valueAngle, knob->getShownModulation(), rotaryStartAngle,
                                                    rotaryEndAngle);
 
-    KnobPainting::strokeArc (g, area.centre, radius, valueAngle, end, accent, thickness,
-                             juce::PathStrokeType::rounded);
+    KnobPainting::strokeArc (g, area.centre, radius, valueAngle, end, accent, thickness, juce::PathStrokeType::rounded);
 }

@@ -10,8 +10,8 @@ SmallKnobLookAndFeel::SmallKnobLookAndFeel()
 
 SmallKnobLookAndFeel::~SmallKnobLookAndFeel() = default;
 
-void SmallKnobLookAndFeel::drawButtonBackground (juce::Graphics& g, juce::Button& button, const juce::Colour&,
-                                                 bool, bool)
+void SmallKnobLookAndFeel::drawButtonBackground (juce::Graphics& g, juce::Button& button, const juce::Colour&, bool,
+                                                 bool)
 {
     fillFlatButtonBackground (g, button);
 }

@@ -14,7 +14,8 @@ juce::Typeface::Ptr VelkaronLookAndFeel::getTypefaceForFont (const juce::Font&)
 {
     // One typeface for the whole module, whatever family or style is asked for; the
     // runtime's guarded static makes a racing second caller wait for the first.
-    static const juce::Typeface::Ptr typeface = [] {
+    static const juce::Typeface::Ptr typeface = []
+    {
         const auto font = EmbeddedResources::uiFont();
         return juce::Typeface::createSystemTypefaceFor (font.data, (size_t) font.size);
     }();

@@ -1,6 +1,3 @@
 #include "editor/presets/NotificationController.h"
 
-void NotificationController::mouseDown (const juce::MouseEvent&)
-{
-    mouseClicked = true;
-}
+void NotificationController::mouseDown (const juce::MouseEvent&) { mouseClicked = true; }

@@ -12,7 +12,8 @@ juce::String presetNameOf (const juce::URL& url)
 }
 } // namespace
 
-PresetBrowser::PresetBrowser (PresetLibrary& presetLibrary, juce::URL currentPreset) : library (presetLibrary)
+PresetBrowser::PresetBrowser (PresetLibrary& presetLibrary, juce::URL currentPreset)
+    : library (presetLibrary)
 {
     setLookAndFeel (&lookAndFeel);
 
@@ -35,10 +36,7 @@ PresetBrowser::PresetBrowser (PresetLibrary& presetLibrary, juce::URL currentPre
     rebuildMenu();
 }
 
-PresetBrowser::~PresetBrowser()
-{
-    setLookAndFeel (nullptr);
-}
+PresetBrowser::~PresetBrowser() { setLookAndFeel (nullptr); }
 
 std::unique_ptr<juce::DrawableButton> PresetBrowser::makeArrowButton (const juce::String& name,
                                                                       EmbeddedResources::Resource icon,
@@ -160,15 +158,9 @@ void PresetBrowser::buttonClicked (juce::Button* button)
         stepTo (isPresetId (selectedId - 1) ? selectedId - 1 : lastPresetId());
 }
 
-int PresetBrowser::lastPresetId() const
-{
-    return firstPresetId + (int) presetsInMenu.size() - 1;
-}
+int PresetBrowser::lastPresetId() const { return firstPresetId + (int) presetsInMenu.size() - 1; }
 
-bool PresetBrowser::isPresetId (int id) const
-{
-    return id >= firstPresetId && id <= lastPresetId();
-}
+bool PresetBrowser::isPresetId (int id) const { return id >= firstPresetId && id <= lastPresetId(); }
 
 void PresetBrowser::stepTo (int id)
 {

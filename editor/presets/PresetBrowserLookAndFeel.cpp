@@ -15,11 +15,10 @@ void PresetBrowserLookAndFeel::drawPopupMenuBackground (juce::Graphics& g, int w
     g.fillRect (0, 0, width, height);
 }
 
-void PresetBrowserLookAndFeel::drawPopupMenuItem (juce::Graphics& g, const juce::Rectangle<int>& area,
-                                                  bool isSeparator, bool isActive, bool isHighlighted,
-                                                  bool isTicked, bool hasSubMenu, const juce::String& text,
-                                                  const juce::String& shortcutKeyText, const juce::Drawable* icon,
-                                                  const juce::Colour* textColour)
+void PresetBrowserLookAndFeel::drawPopupMenuItem (juce::Graphics& g, const juce::Rectangle<int>& area, bool isSeparator,
+                                                  bool isActive, bool isHighlighted, bool isTicked, bool hasSubMenu,
+                                                  const juce::String& text, const juce::String& shortcutKeyText,
+                                                  const juce::Drawable* icon, const juce::Colour* textColour)
 {
     if (isSeparator)
     {

@@ -12,20 +12,21 @@ constexpr int saveDialogFlags = juce::FileBrowserComponent::saveMode | juce::Fil
 
 StatusBar::StatusBar (PresetManager& presetsToUse, std::shared_ptr<ZorDisplay> valueDisplayToShow,
                       std::shared_ptr<ZorDisplay> messageDisplayToShow)
-    : runPresetSaveDialog ([] (juce::FileChooser& chooser)
-                           {
-                               chooser.showDialog (saveDialogFlags, nullptr);
-                               return chooser.getURLResult();
-                           }),
-      confirmReplacingPreset ([this] (const juce::File& existingPreset)
-                              {
-                                  return juce::AlertWindow::showOkCancelBox (
-                                      juce::MessageBoxIconType::WarningIcon, "Replace Preset",
-                                      "There is already a preset called \""
-                                          + existingPreset.getFileNameWithoutExtension()
-                                          + "\". Do you want to replace it?",
-                                      "Replace", "Cancel", this, nullptr);
-                              }),
+    : runPresetSaveDialog (
+        [] (juce::FileChooser& chooser)
+        {
+            chooser.showDialog (saveDialogFlags, nullptr);
+            return chooser.getURLResult();
+        }),
+      confirmReplacingPreset (
+          [this] (const juce::File& existingPreset)
+          {
+              return juce::AlertWindow::showOkCancelBox (juce::MessageBoxIconType::WarningIcon, "Replace Preset",
+                                                         "There is already a preset called \""
+                                                             + existingPreset.getFileNameWithoutExtension()
+                                                             + "\". Do you want to replace it?",
+                                                         "Replace", "Cancel", this, nullptr);
+          }),
       presets (presetsToUse),
       valueDisplay (std::move (valueDisplayToShow)),
       messageDisplay (std::move (messageDisplayToShow)),
@@ -45,10 +46,7 @@ StatusBar::StatusBar (PresetManager& presetsToUse, std::shared_ptr<ZorDisplay> v
 
 StatusBar::~StatusBar() = default;
 
-void StatusBar::paint (juce::Graphics& g)
-{
-    g.fillAll (Palette::sunken);
-}
+void StatusBar::paint (juce::Graphics& g) { g.fillAll (Palette::sunken); }
 
 void StatusBar::resized()
 {
@@ -101,8 +99,8 @@ void StatusBar::changeListenerCallback (juce::ChangeBroadcaster*)
 
 std::unique_ptr<juce::FileChooser> StatusBar::createPresetSaveChooser()
 {
-    return std::make_unique<juce::FileChooser> ("Select Audio File", SettingsFile().userPresetFolder(), "", true,
-                                                false, nullptr);
+    return std::make_unique<juce::FileChooser> ("Select Audio File", SettingsFile().userPresetFolder(), "", true, false,
+                                                nullptr);
 }
 
 void StatusBar::savePresetAs()

@@ -13,8 +13,7 @@ const char* const textElementNotFound = "Text element not found";
 
 int readInteger (const juce::XmlElement& element, const char* attribute, int whenMissing)
 {
-    return element.hasAttribute (attribute) ? parseSceneInteger (element.getStringAttribute (attribute))
-                                            : whenMissing;
+    return element.hasAttribute (attribute) ? parseSceneInteger (element.getStringAttribute (attribute)) : whenMissing;
 }
 
 const juce::XmlElement* findElement (const juce::XmlElement& scene, const juce::String& name)
@@ -62,12 +61,8 @@ SceneText readSceneText (const juce::XmlElement& element)
     if (text == nullptr)
         throw std::runtime_error (textElementNotFound);
 
-    return { text->getAllSubText(),
-             readInteger (*text, "x", 0),
-             readInteger (*text, "y", 0),
-             readInteger (*text, "width", 0),
-             readInteger (*text, "height", 0),
-             juce::Justification::centred };
+    return { text->getAllSubText(),           readInteger (*text, "x", 0),      readInteger (*text, "y", 0),
+             readInteger (*text, "width", 0), readInteger (*text, "height", 0), juce::Justification::centred };
 }
 
 juce::String getSceneTooltip (const juce::XmlElement& scene, const juce::String& name)
@@ -83,9 +78,7 @@ juce::Rectangle<int> getSceneBounds (const juce::XmlElement& scene, const juce::
     if (element == nullptr)
         return {};
 
-    return { readInteger (*element, "x", 0),
-             readInteger (*element, "y", 0),
-             readInteger (*element, "width", 0),
+    return { readInteger (*element, "x", 0), readInteger (*element, "y", 0), readInteger (*element, "width", 0),
              readInteger (*element, "height", 0) };
 }
 

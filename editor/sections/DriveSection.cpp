@@ -45,8 +45,7 @@ DriveSection::DriveSection (const Context& context)
         bypassButton->setEnabled (false);
 }
 
-DriveSection::ModelIcon DriveSection::loadIcon (EmbeddedResources::Resource image,
-                                                EmbeddedResources::Resource image2x)
+DriveSection::ModelIcon DriveSection::loadIcon (EmbeddedResources::Resource image, EmbeddedResources::Resource image2x)
 {
     return { EmbeddedResources::loadImage (image), EmbeddedResources::loadImage (image2x) };
 }
@@ -60,10 +59,7 @@ void DriveSection::resized()
     driveKnob->setBounds (getWidth() / 2 - 120, getHeight() / 2 - 140, 240, 240);
 }
 
-void DriveSection::showModulation (float drive)
-{
-    driveKnob->setModulationValue (drive);
-}
+void DriveSection::showModulation (float drive) { driveKnob->setModulationValue (drive); }
 
 void DriveSection::sliderValueChanged (juce::Slider* slider)
 {
@@ -103,7 +99,7 @@ void DriveSection::showDriveCircuitText()
         return;
 
     valueDisplay.setText (driveKnob->x2Param->getValue() != 0.0f ? "x2 drive plus filter"
-                                                                  : "x1 drive, filter disabled");
+                                                                 : "x1 drive, filter disabled");
 }
 
 void DriveSection::paintUnderControls (juce::Graphics& g)

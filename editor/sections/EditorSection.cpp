@@ -18,8 +18,8 @@ EditorSection::EditorSection (const Context& context)
 
 EditorSection::~EditorSection() = default;
 
-ParameterSlider& EditorSection::addKnob (const char* sceneName, const char* parameterID,
-                                         juce::LookAndFeel& lookAndFeel, ValueTexts::Text valueText)
+ParameterSlider& EditorSection::addKnob (const char* sceneName, const char* parameterID, juce::LookAndFeel& lookAndFeel,
+                                         ValueTexts::Text valueText)
 {
     auto knob = std::make_unique<ParameterSlider>();
     auto& added = *knob;
@@ -29,12 +29,13 @@ ParameterSlider& EditorSection::addKnob (const char* sceneName, const char* para
 }
 
 void EditorSection::addSlider (std::unique_ptr<juce::Slider> slider, const char* name, bool placedByScene,
-                               const juce::String& tooltip, juce::LookAndFeel* lookAndFeel,
-                               ValueTexts::Text valueText, const char* attachedParameterID)
+                               const juce::String& tooltip, juce::LookAndFeel* lookAndFeel, ValueTexts::Text valueText,
+                               const char* attachedParameterID)
 {
     if (attachedParameterID != nullptr)
-        attachments.push_back (std::make_unique<juce::AudioProcessorValueTreeState::SliderAttachment> (
-            processor.treeState, attachedParameterID, *slider));
+        attachments.push_back (
+            std::make_unique<juce::AudioProcessorValueTreeState::SliderAttachment> (processor.treeState,
+                                                                                    attachedParameterID, *slider));
 
     slider->addListener (this);
     addControl ({ std::move (slider), placedByScene, std::move (valueText), nullptr, {} }, name, tooltip, lookAndFeel);

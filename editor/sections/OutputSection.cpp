@@ -31,10 +31,7 @@ OutputSection::OutputSection (const Context& context)
              [] (float v) { return "VOLUME: " + number (10.0f * std::log10 (v)) + " dB"; });
 }
 
-void OutputSection::showModulation (float toneFilterCut)
-{
-    toneFilterCutKnob->setModulationValue (toneFilterCut);
-}
+void OutputSection::showModulation (float toneFilterCut) { toneFilterCutKnob->setModulationValue (toneFilterCut); }
 
 void OutputSection::paintUnderControls (juce::Graphics& g)
 {

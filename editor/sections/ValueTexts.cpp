@@ -6,10 +6,7 @@
 
 namespace ValueTexts
 {
-juce::String number (float value)
-{
-    return juce::String (value, 1);
-}
+juce::String number (float value) { return juce::String (value, 1); }
 
 Text percent (const char* prefix, const char* suffix)
 {
@@ -30,7 +27,8 @@ Text cutoff (const VelkaronAudioProcessor& processor, const juce::AudioParameter
 {
     return [&processor, &cutoffParameter] (float)
     {
-        const auto shown = shownCutoff (cutoffParameter.get(), processor.oversamplingFactor(), processor.getSampleRate());
+        const auto shown = shownCutoff (cutoffParameter.get(), processor.oversamplingFactor(),
+                                        processor.getSampleRate());
         return "FREQ: " + number (shown) + " Hz";
     };
 }

@@ -9,9 +9,7 @@ ParameterToggleButton::ParameterToggleButton (juce::AudioProcessorParameter* par
     setName (parameter->getName (256));
 }
 
-void ParameterToggleButton::mouseDrag (const juce::MouseEvent&)
-{
-}
+void ParameterToggleButton::mouseDrag (const juce::MouseEvent&) {}
 
 void ParameterToggleButton::toggleParameter()
 {

@@ -16,20 +16,11 @@ void SelfBoundSlider::valueChanged()
         boundParameter.setValue (value);
 }
 
-double SelfBoundSlider::getValueFromText (const juce::String& text)
-{
-    return boundParameter.getValueForText (text);
-}
+double SelfBoundSlider::getValueFromText (const juce::String& text) { return boundParameter.getValueForText (text); }
 
-juce::String SelfBoundSlider::getTextFromValue (double value)
-{
-    return boundParameter.getText ((float) value, 1024);
-}
+juce::String SelfBoundSlider::getTextFromValue (double value) { return boundParameter.getText ((float) value, 1024); }
 
-void SelfBoundSlider::takeParameterValue()
-{
-    setValue (boundParameter.getValue(), juce::dontSendNotification);
-}
+void SelfBoundSlider::takeParameterValue() { setValue (boundParameter.getValue(), juce::dontSendNotification); }
 
 void SelfBoundSlider::timerCallback()
 {

@@ -43,10 +43,7 @@ void ZorDisplay::setText (const juce::String& text)
     showFromTheStart();
 }
 
-void ZorDisplay::clear()
-{
-    textEditor->clear();
-}
+void ZorDisplay::clear() { textEditor->clear(); }
 
 void ZorDisplay::resized()
 {

@@ -17,15 +17,9 @@ ZorSVGButton::ZorSVGButton (juce::AudioProcessorParameter* parameterToToggle, co
     startTimer (100);
 }
 
-void ZorSVGButton::mouseDown (const juce::MouseEvent&)
-{
-    toggleParameter();
-}
+void ZorSVGButton::mouseDown (const juce::MouseEvent&) { toggleParameter(); }
 
-void ZorSVGButton::mouseUp (const juce::MouseEvent&)
-{
-    sendChangeMessage();
-}
+void ZorSVGButton::mouseUp (const juce::MouseEvent&) { sendChangeMessage(); }
 
 void ZorSVGButton::paint (juce::Graphics& g)
 {

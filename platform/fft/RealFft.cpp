@@ -13,10 +13,7 @@ namespace
     return reinterpret_cast<std::uintptr_t> (memory) % vectorAlignment == 0;
 }
 
-fftwf_complex* asBins (std::byte* work)
-{
-    return reinterpret_cast<fftwf_complex*> (work);
-}
+fftwf_complex* asBins (std::byte* work) { return reinterpret_cast<fftwf_complex*> (work); }
 } // namespace
 
 int realFftWorkBytes (int order)

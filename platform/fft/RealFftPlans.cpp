@@ -73,7 +73,7 @@ private:
     }
 
     std::mutex plannerMutex;
-    std::array<RealFftSpec, RealFftPlans::largestOrder + 1> specs{};
+    std::array<RealFftSpec, RealFftPlans::largestOrder + 1> specs {};
 };
 
 SharedPlans& sharedPlans()

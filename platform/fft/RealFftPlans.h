@@ -31,6 +31,6 @@ public:
     const RealFftSpec& select (int order) const { return *specs[static_cast<std::size_t> (order)]; }
 
 private:
-    Setups specs{};
+    Setups specs {};
 };
 } // namespace platform

@@ -23,34 +23,19 @@ AlignedArray<Element> allocateAligned (int count)
 }
 } // namespace
 
-void AlignedFree::operator() (void* vector) const noexcept
-{
-    std::free (vector);
-}
+void AlignedFree::operator() (void* vector) const noexcept { std::free (vector); }
 
-AlignedArray<float> allocateFloats (int count)
-{
-    return allocateAligned<float> (count);
-}
+AlignedArray<float> allocateFloats (int count) { return allocateAligned<float> (count); }
 
-AlignedArray<ComplexFloat> allocateComplex (int count)
-{
-    return allocateAligned<ComplexFloat> (count);
-}
+AlignedArray<ComplexFloat> allocateComplex (int count) { return allocateAligned<ComplexFloat> (count); }
 
-AlignedArray<std::byte> allocateBytes (int count)
-{
-    return allocateAligned<std::byte> (count);
-}
+AlignedArray<std::byte> allocateBytes (int count) { return allocateAligned<std::byte> (count); }
 
-void zero (float* destination, int count)
-{
-    std::fill (destination, destination + count, 0.0f);
-}
+void zero (float* destination, int count) { std::fill (destination, destination + count, 0.0f); }
 
 void zero (ComplexFloat* destination, int count)
 {
-    std::fill (destination, destination + count, ComplexFloat{ 0.0f, 0.0f });
+    std::fill (destination, destination + count, ComplexFloat { 0.0f, 0.0f });
 }
 
 void copy (const ComplexFloat* source, ComplexFloat* destination, int count)

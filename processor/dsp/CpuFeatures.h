@@ -7,15 +7,9 @@
 #if defined(__GNUC__) && defined(__x86_64__)
 #define VELKARON_HAS_AVX2_BUILDS 1
 
-inline bool cpuHasAvx2()
-{
-    return __builtin_cpu_supports ("avx2");
-}
+inline bool cpuHasAvx2() { return __builtin_cpu_supports ("avx2"); }
 
-inline bool cpuHasAvx2AndFma()
-{
-    return __builtin_cpu_supports ("avx2") && __builtin_cpu_supports ("fma");
-}
+inline bool cpuHasAvx2AndFma() { return __builtin_cpu_supports ("avx2") && __builtin_cpu_supports ("fma"); }
 #else
 #define VELKARON_HAS_AVX2_BUILDS 0
 

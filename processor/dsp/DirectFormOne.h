@@ -42,10 +42,10 @@ using DirectFormOne = BasicDirectFormOne<double>;
 // Two channels' sections side by side; the history is written back with storeHistory.
 inline BasicDirectFormOne<DoubleLanes> sideBySide (const DirectFormOne& left, const DirectFormOne& right)
 {
-    return { DoubleLanes::of (left.b0, right.b0),   DoubleLanes::of (left.b1, right.b1),
-             DoubleLanes::of (left.b2, right.b2),   DoubleLanes::of (left.a1, right.a1),
-             DoubleLanes::of (left.a2, right.a2),   DoubleLanes::of (left.in1, right.in1),
-             DoubleLanes::of (left.in2, right.in2), DoubleLanes::of (left.out1, right.out1),
+    return { DoubleLanes::of (left.b0, right.b0),    DoubleLanes::of (left.b1, right.b1),
+             DoubleLanes::of (left.b2, right.b2),    DoubleLanes::of (left.a1, right.a1),
+             DoubleLanes::of (left.a2, right.a2),    DoubleLanes::of (left.in1, right.in1),
+             DoubleLanes::of (left.in2, right.in2),  DoubleLanes::of (left.out1, right.out1),
              DoubleLanes::of (left.out2, right.out2) };
 }
 

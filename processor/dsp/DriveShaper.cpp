@@ -20,8 +20,8 @@ void shapeEachGroup (float* samples, const StageCoefficients* coefficients, int 
 // Step by step over the whole sub-block: the steps of a tube pair are two long chains, and a
 // pass over independent samples keeps every unit busy where one chain would wait on itself.
 template <typename Math>
-void shapeHeldSamplesWith (DriveShaper kind, float* samples, const StageCoefficients* coefficients,
-                           int numInputSamples, int factor)
+void shapeHeldSamplesWith (DriveShaper kind, float* samples, const StageCoefficients* coefficients, int numInputSamples,
+                           int factor)
 {
     visitShaperSteps (kind,
                       [&] (auto step)
@@ -39,8 +39,8 @@ struct Avx2VectorisableMath : VectorisableMath
 };
 
 __attribute__ ((target ("avx2"), flatten)) void shapeHeldSamplesForAvx2 (DriveShaper kind, float* samples,
-                                                                        const StageCoefficients* coefficients,
-                                                                        int numInputSamples, int factor)
+                                                                         const StageCoefficients* coefficients,
+                                                                         int numInputSamples, int factor)
 {
     shapeHeldSamplesWith<Avx2VectorisableMath> (kind, samples, coefficients, numInputSamples, factor);
 }

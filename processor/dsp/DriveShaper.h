@@ -33,12 +33,9 @@ struct StageCoefficientLanes
 
 inline StageCoefficientLanes sideBySide (const StageCoefficients& left, const StageCoefficients& right)
 {
-    return { sideBySide (left.transistor, right.transistor),
-             sideBySide (left.tubeFirst, right.tubeFirst),
-             sideBySide (left.tubeSecond, right.tubeSecond),
-             FloatLanes::of (left.tubeOutputGain, right.tubeOutputGain),
-             FloatLanes::of (left.wetGain, right.wetGain),
-             FloatLanes::of (left.dryGain, right.dryGain) };
+    return { sideBySide (left.transistor, right.transistor), sideBySide (left.tubeFirst, right.tubeFirst),
+             sideBySide (left.tubeSecond, right.tubeSecond), FloatLanes::of (left.tubeOutputGain, right.tubeOutputGain),
+             FloatLanes::of (left.wetGain, right.wetGain),   FloatLanes::of (left.dryGain, right.dryGain) };
 }
 
 // The stateless shapers of the drive models, on either side of the drive filter.
@@ -91,8 +88,12 @@ inline void visitShaperSteps (DriveShaper kind, Visitor&& visit)
     const auto visitStep = [&] (auto step) { visit (step); };
     switch (kind)
     {
-        case DriveShaper::sineFold: visitStep (std::integral_constant<Step, Step::sineFold> {}); break;
-        case DriveShaper::altShaper: visitStep (std::integral_constant<Step, Step::altShaper> {}); break;
+        case DriveShaper::sineFold:
+            visitStep (std::integral_constant<Step, Step::sineFold> {});
+            break;
+        case DriveShaper::altShaper:
+            visitStep (std::integral_constant<Step, Step::altShaper> {});
+            break;
         case DriveShaper::altShaperWithMakeUp:
             visitStep (std::integral_constant<Step, Step::altShaperWithMakeUp> {});
             break;
@@ -104,7 +105,8 @@ inline void visitShaperSteps (DriveShaper kind, Visitor&& visit)
             visitStep (std::integral_constant<Step, Step::firstTubeCurve> {});
             visitStep (std::integral_constant<Step, Step::secondTubeCurveWithGain> {});
             break;
-        case DriveShaper::none: break;
+        case DriveShaper::none:
+            break;
     }
 }
 

@@ -7,10 +7,7 @@ namespace
 constexpr float defaultTimeSeconds = 0.03f;
 }
 
-EnvelopeFollower::EnvelopeFollower()
-{
-    setSampleRate (sampleRate);
-}
+EnvelopeFollower::EnvelopeFollower() { setSampleRate (sampleRate); }
 
 void EnvelopeFollower::setSampleRate (float newSampleRate)
 {
@@ -25,7 +22,4 @@ void EnvelopeFollower::setTimes (float attackSeconds, float releaseSeconds)
     releaseCoefficient = coefficientFor (releaseSeconds);
 }
 
-float EnvelopeFollower::coefficientFor (float seconds) const
-{
-    return std::exp (-1.0f / (seconds * sampleRate));
-}
+float EnvelopeFollower::coefficientFor (float seconds) const { return std::exp (-1.0f / (seconds * sampleRate)); }

@@ -9,10 +9,7 @@ namespace
 {
 // The order of the smallest power of two above the result length, so that the
 // circular convolution equals the linear one.
-int orderFor (int resultLength)
-{
-    return static_cast<int> (std::log2 (static_cast<float> (resultLength)) + 1.0f);
-}
+int orderFor (int resultLength) { return static_cast<int> (std::log2 (static_cast<float> (resultLength)) + 1.0f); }
 } // namespace
 
 FftConvolver::FftConvolver (int maxSignalLength, int maxKernelLength)

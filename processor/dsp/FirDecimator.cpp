@@ -26,15 +26,9 @@ void FirDecimator::prepare (int newFactor, int newTapsPerPhase, int newBlockSize
     convolver.resize (blockSize * factor, kernel.length());
 }
 
-void FirDecimator::updateKernel()
-{
-    kernel.update (factor, tapsPerPhase, tapsPerPhase);
-}
+void FirDecimator::updateKernel() { kernel.update (factor, tapsPerPhase, tapsPerPhase); }
 
-double FirDecimator::getDelay() const
-{
-    return kernel.centreOfMass (kernel.length());
-}
+double FirDecimator::getDelay() const { return kernel.centreOfMass (kernel.length()); }
 
 void FirDecimator::decimate (const float* oversampled, float* out, int numOutputSamples)
 {

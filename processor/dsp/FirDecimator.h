@@ -39,7 +39,7 @@ public:
     double getDelay() const;
 
 private:
-    OversamplingKernel kernel{ OversamplingKernel::Role::decimator };
+    OversamplingKernel kernel { OversamplingKernel::Role::decimator };
     int factor = 8;
     int tapsPerPhase = 9;
     int blockSize = maxBlockSize;

@@ -11,7 +11,7 @@ namespace
 template <std::size_t HalfLength>
 constexpr std::array<float, 2 * HalfLength - 1> mirrored (const std::array<float, HalfLength>& half)
 {
-    std::array<float, 2 * HalfLength - 1> kernel{};
+    std::array<float, 2 * HalfLength - 1> kernel {};
 
     for (std::size_t i = 0; i < HalfLength; ++i)
     {
@@ -46,7 +46,7 @@ static_assert (kernel4x9.size() <= OversamplingKernel::maxLength && kernel8x9.si
 // the decimator's DC gain (about 0.5673) equal those at 4x. Each is the 4x gain
 // times the ratio of the kernels' tap sums, the interpolator's taken over the
 // taps it uses (all but the last) and per phase, i.e. divided by the factor.
-const std::array<FixedKernel, 2> table{ {
+const std::array<FixedKernel, 2> table { {
     { 8, 9, static_cast<int> (kernel8x9.size()), kernel8x9.data(), 0.927624404f, 0.539946318f },
     { 4, 9, static_cast<int> (kernel4x9.size()), kernel4x9.data(), 0.49496302f, 0.58230942f },
 } };

@@ -39,14 +39,14 @@ inline FloatLanes operator/ (float a, FloatLanes b) { return FloatLanes::both (a
 
 inline FloatLanes& operator+= (FloatLanes& a, FloatLanes b) { return a = a + b; }
 
-inline FloatMask operator< (FloatLanes a, FloatLanes b) { return { _mm_cmplt_ps (a.value, b.value) }; }
+inline FloatMask operator<(FloatLanes a, FloatLanes b) { return { _mm_cmplt_ps (a.value, b.value) }; }
 inline FloatMask operator> (FloatLanes a, FloatLanes b) { return { _mm_cmpgt_ps (a.value, b.value) }; }
 inline FloatMask operator>= (FloatLanes a, FloatLanes b) { return { _mm_cmpge_ps (a.value, b.value) }; }
 inline FloatMask operator== (FloatLanes a, FloatLanes b) { return { _mm_cmpeq_ps (a.value, b.value) }; }
 inline FloatMask operator== (FloatLanes a, float b) { return a == FloatLanes::both (b); }
 inline FloatMask operator!= (FloatLanes a, FloatLanes b) { return { _mm_cmpneq_ps (a.value, b.value) }; }
 inline FloatMask operator!= (FloatLanes a, float b) { return a != FloatLanes::both (b); }
-inline FloatMask operator< (FloatLanes a, float b) { return a < FloatLanes::both (b); }
+inline FloatMask operator<(FloatLanes a, float b) { return a < FloatLanes::both (b); }
 inline FloatMask operator> (FloatLanes a, float b) { return a > FloatLanes::both (b); }
 inline FloatMask operator>= (FloatLanes a, float b) { return a >= FloatLanes::both (b); }
 

@@ -85,10 +85,7 @@ inline float naturalLog (float x)
 }
 
 // base^exponent for a base of at least 1, within 1e-5 relative of the library's.
-inline float power (float base, float exponent)
-{
-    return exponential (exponent * naturalLog (base));
-}
+inline float power (float base, float exponent) { return exponential (exponent * naturalLog (base)); }
 
 // floor(x), exact for every float.
 inline float floorOf (float x)

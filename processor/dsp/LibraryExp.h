@@ -68,10 +68,7 @@ struct FmaBuild
 
 // Whether the C library chose its FMA build of exp on this processor: it does where FMA and
 // AVX2 are both usable.
-inline bool libraryUsesFusedExp()
-{
-    return cpuHasAvx2AndFma();
-}
+inline bool libraryUsesFusedExp() { return cpuHasAvx2AndFma(); }
 
 template <typename Build>
 inline FloatLanes exp (FloatLanes x)

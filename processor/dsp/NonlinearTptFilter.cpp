@@ -7,13 +7,11 @@ namespace
 {
 constexpr float initialCutoff = 1000.0f;
 
-float stageGain (float tangent)
-{
-    return tangent / (1.0f + tangent);
-}
+float stageGain (float tangent) { return tangent / (1.0f + tangent); }
 } // namespace
 
-NonlinearTptFilter::NonlinearTptFilter (float newSampleRate) : sampleRate (newSampleRate)
+NonlinearTptFilter::NonlinearTptFilter (float newSampleRate)
+    : sampleRate (newSampleRate)
 {
     stages.drive = 1.0f;
     setSampleRate (newSampleRate);
@@ -60,4 +58,3 @@ void NonlinearTptFilter::setParameters (float cutoff, float newResonance, float 
     stages.inverseResonance = 1.0f / newResonance;
     stages.drive = newDrive;
 }
-

@@ -4,7 +4,8 @@
 #include "processor/dsp/FixedKernelTable.h"
 #include "processor/dsp/WindowedSincKernel.h"
 
-OversamplingKernel::OversamplingKernel (Role newRole) : role (newRole)
+OversamplingKernel::OversamplingKernel (Role newRole)
+    : role (newRole)
 {
     const auto* initial = findFixedKernel (8, 9);
     coefficients = initial->coefficients;

@@ -9,8 +9,7 @@
 void PeakingFilter::setParameters (float newFrequency, float gainDb, float q)
 {
     frequency = newFrequency;
-    const auto warpedFrequency =
-        tunableFrequency (newFrequency, sampleRate) / (static_cast<double> (sampleRate) / 2.0);
+    const auto warpedFrequency = tunableFrequency (newFrequency, sampleRate) / (static_cast<double> (sampleRate) / 2.0);
     const float k = std::tan (static_cast<float> (warpedFrequency));
     const float v = std::pow (10.0f, gainDb / 20.0f);
     const float kSquared = k * k;

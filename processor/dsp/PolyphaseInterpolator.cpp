@@ -36,8 +36,8 @@ void interpolateGroups (const float* window, const float* tapTable, int tapsPerP
 #if VELKARON_HAS_AVX2_BUILDS
 // Factor 8 on AVX2 processors: all eight phases in one register.
 __attribute__ ((target ("avx2"))) void interpolateEightPhases (const float* window, const float* tapTable,
-                                                              int tapsPerPhase, int firstGroup,
-                                                              int numInputSamples, float* output)
+                                                               int tapsPerPhase, int firstGroup, int numInputSamples,
+                                                               float* output)
 {
     for (int group = firstGroup; group < numInputSamples; ++group)
     {

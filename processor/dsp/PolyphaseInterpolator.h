@@ -43,7 +43,7 @@ private:
 
     static constexpr int designTaps = 9;
 
-    OversamplingKernel kernel{ OversamplingKernel::Role::interpolator };
+    OversamplingKernel kernel { OversamplingKernel::Role::interpolator };
     int factor = 8;
     int tapsPerPhase = 9;
     int blockSize = maxBlockSize;
@@ -52,7 +52,7 @@ private:
     // groups after prepare are still being skipped.
     int startPosition = 9;
     // Tap k of output phase j at k * factor + j.
-    std::array<float, maxTapsPerPhase * OversamplingKernel::maxFactor> tapTable{};
+    std::array<float, maxTapsPerPhase * OversamplingKernel::maxFactor> tapTable {};
     // The last T input samples of the previous call, then this call's samples.
     std::vector<float> history;
 };

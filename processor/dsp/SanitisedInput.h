@@ -11,7 +11,4 @@ constexpr float loudestInput = 1000.0f;
 // a fault upstream for good. NaN, infinities and samples beyond loudestInput are such a fault,
 // not audio: they become silence. (Clipped instead, a burst would still hold the detector's slow
 // envelope up for tens of seconds.)
-inline float sanitisedInput (float x)
-{
-    return std::abs (x) <= loudestInput ? x : 0.0f;
-}
+inline float sanitisedInput (float x) { return std::abs (x) <= loudestInput ? x : 0.0f; }

@@ -19,7 +19,7 @@ void mixEachGroup (StageChannel& channel, int numInputSamples, int factor)
 
 #if VELKARON_HAS_AVX2_BUILDS
 __attribute__ ((target ("avx2"), flatten)) void mixEachGroupForAvx2 (StageChannel& channel, int numInputSamples,
-                                                                    int factor)
+                                                                     int factor)
 {
     mixEachGroup (channel, numInputSamples, factor);
 }

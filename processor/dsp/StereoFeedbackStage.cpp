@@ -80,8 +80,8 @@ void runWith (StageChannel& left, StageChannel& right, int numInputSamples, int 
 #if VELKARON_HAS_AVX2_BUILDS
 // Built for the processors on which the library's exp uses fused multiply-adds.
 __attribute__ ((target ("avx2,fma"), flatten)) void runFused (StageChannel& left, StageChannel& right,
-                                                             int numInputSamples, int factor,
-                                                             const StageSwitches& switches, const DriveRoute& route)
+                                                              int numInputSamples, int factor,
+                                                              const StageSwitches& switches, const DriveRoute& route)
 {
     runWith<libraryexp::FmaBuild> (left, right, numInputSamples, factor, switches, route);
 }

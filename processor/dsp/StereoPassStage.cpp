@@ -41,8 +41,8 @@ void boostPass (StageChannel& left, StageChannel& right, int count)
 // A nonlinear filter mixed with its input, retuned at every input sample; filterOf picks the
 // channel's filter, settingsOf the input sample's settings, run runs the lanes on a sample.
 template <typename FilterOf, typename SettingsOf, typename Run>
-void nonlinearFilterPass (StageChannel& left, StageChannel& right, int numInputSamples, int factor,
-                          FilterOf&& filterOf, SettingsOf&& settingsOf, Run&& run)
+void nonlinearFilterPass (StageChannel& left, StageChannel& right, int numInputSamples, int factor, FilterOf&& filterOf,
+                          SettingsOf&& settingsOf, Run&& run)
 {
     auto& leftFilter = filterOf (left);
     auto& rightFilter = filterOf (right);
@@ -107,13 +107,15 @@ void run (StageChannel& left, StageChannel& right, int numInputSamples, int fact
           const DriveRoute& route)
 {
     const int count = numInputSamples * factor;
-    forEachChannel (left, right, [&] (StageChannel& channel)
+    forEachChannel (left, right,
+                    [&] (StageChannel& channel)
                     { std::copy (channel.samples, channel.samples + count, channel.drySamples); });
     boostPass (left, right, count);
 
     const auto shapePass = [&] (DriveShaper shaper)
     {
-        forEachChannel (left, right, [&] (StageChannel& channel)
+        forEachChannel (left, right,
+                        [&] (StageChannel& channel)
                         { shapeHeldSamples (shaper, channel.samples, channel.coefficients, numInputSamples, factor); });
     };
     shapePass (route.first);

@@ -2,10 +2,7 @@
 
 #include "processor/dsp/FastLog10.h"
 
-TransientDetector::TransientDetector()
-{
-    updateFollowerTimes();
-}
+TransientDetector::TransientDetector() { updateFollowerTimes(); }
 
 void TransientDetector::setSampleRate (float newSampleRate)
 {

@@ -8,10 +8,7 @@
 #include <cmath>
 
 // 10^(dB / 10): the detector's and the drive stages' decibels are power ratios.
-inline float powerRatioFromDecibels (float decibels)
-{
-    return std::exp (decibels / 10.0f * 2.3025851f);
-}
+inline float powerRatioFromDecibels (float decibels) { return std::exp (decibels / 10.0f * 2.3025851f); }
 
 template <typename Sample>
 inline Sample outputClip (Sample x)
@@ -66,8 +63,7 @@ using TransistorShape = BasicTransistorShape<float>;
 inline BasicTransistorShape<FloatLanes> sideBySide (const TransistorShape& left, const TransistorShape& right)
 {
     return { FloatLanes::of (left.driveGain, right.driveGain), FloatLanes::of (left.foldGain, right.foldGain),
-             FloatLanes::of (left.morphMix, right.morphMix),
-             FloatLanes::of (left.positiveScale, right.positiveScale) };
+             FloatLanes::of (left.morphMix, right.morphMix), FloatLanes::of (left.positiveScale, right.positiveScale) };
 }
 
 // The tube curve for one gain, distortion and work point, for one channel (float, with the

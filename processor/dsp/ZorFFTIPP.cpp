@@ -5,7 +5,9 @@
 #include <cmath>
 #include <iostream>
 
-ZorFFTIPP::ZorFFTIPP (int newMaxOrder) : plans (newMaxOrder), maxOrder (newMaxOrder)
+ZorFFTIPP::ZorFFTIPP (int newMaxOrder)
+    : plans (newMaxOrder),
+      maxOrder (newMaxOrder)
 {
     // One insertion per line, so lines from instances on other threads do not interleave.
     std::cout << "ZorFFTIPP::ZorFFTIPP()\n" << std::flush;
@@ -17,10 +19,7 @@ ZorFFTIPP::ZorFFTIPP (int newMaxOrder) : plans (newMaxOrder), maxOrder (newMaxOr
     init (maxOrder);
 }
 
-ZorFFTIPP::~ZorFFTIPP()
-{
-    std::cout << "ZorFFTIPP::~ZorFFTIPP()\n" << std::flush;
-}
+ZorFFTIPP::~ZorFFTIPP() { std::cout << "ZorFFTIPP::~ZorFFTIPP()\n" << std::flush; }
 
 void ZorFFTIPP::init (int newOrder)
 {
@@ -38,10 +37,7 @@ void ZorFFTIPP::forward (const float* source)
     platform::forwardRealFft (source, packed.get(), *spec, workBuffer.get());
 }
 
-void ZorFFTIPP::expandPacked()
-{
-    platform::expandPackedSpectrum (packed.get(), fullSpectrum.get(), size);
-}
+void ZorFFTIPP::expandPacked() { platform::expandPackedSpectrum (packed.get(), fullSpectrum.get(), size); }
 
 void ZorFFTIPP::expandPackedHalf (platform::ComplexFloat* destination) const
 {

@@ -3,10 +3,7 @@
 namespace
 {
 // A "Mod. Amount" knob or the transient shaper's Punch and Body, centred: -1 .. 1.
-float centred (float amount)
-{
-    return (amount - 0.5f) * 2.0f;
-}
+float centred (float amount) { return (amount - 0.5f) * 2.0f; }
 } // namespace
 
 ModulationDepths ModulationDepths::of (const BlockParameters& parameters)

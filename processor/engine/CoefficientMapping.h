@@ -136,9 +136,9 @@ inline void evaluateTube (const ModulationDepths& depths, const InputSampleSetti
 {
     using namespace Tube;
     const double biasModulation = settings.biasModulationDepth * ((double) transientGain + transientGainOffset);
-    const double workPointPosition
-        = std::clamp (biasModulation + (workPointPerBias * (double) settings.bias + lowestWorkPointPosition),
-                      lowestWorkPointPosition, highestWorkPointPosition);
+    const double workPointPosition = std::clamp (
+        biasModulation + (workPointPerBias * (double) settings.bias + lowestWorkPointPosition), lowestWorkPointPosition,
+        highestWorkPointPosition);
     const float tubeGain = cache.tubeGain (settings.driveDb + transientDb * depths.driveModDepth);
 
     const auto distortion = (float) std::clamp (
@@ -150,8 +150,8 @@ inline void evaluateTube (const ModulationDepths& depths, const InputSampleSetti
     cache.tubeCurves.update (tubeGain, distortion, workPoint);
     coefficients.tubeFirst = cache.tubeCurves.getFirst();
     coefficients.tubeSecond = cache.tubeCurves.getSecond();
-    coefficients.tubeOutputGain
-        = ((distortion - (float) leastDistortion) * outputGainPerDistortion + 1.0f) * outputGainScale;
+    coefficients.tubeOutputGain = ((distortion - (float) leastDistortion) * outputGainPerDistortion + 1.0f)
+                                  * outputGainScale;
     coefficients.driveFilter = { settings.driveFilterCutoff, settings.driveFilterResonance, plainFilterDrive };
 }
 

@@ -59,8 +59,8 @@ inline InputSampleSettings ParameterRamps::rampTo (int sampleInBlock, const Bloc
         settings.driveDb = tubeDriveDb.rampTo (Tube::driveDbPerDriveSquared * drive * drive + Tube::driveDbAtNoDrive,
                                                position);
         settings.bias = tubeBias.rampTo ((float) ((double) parameters.bias * Tube::biasRampPerBias), position);
-        settings.biasModulationDepth
-            = Tube::workPointPerBiasModulation * ((double) parameters.biasModAmount - 0.5) * 2.0;
+        settings.biasModulationDepth = Tube::workPointPerBiasModulation * ((double) parameters.biasModAmount - 0.5)
+                                       * 2.0;
         settings.driveFilterResonance = parameters.driveFilterRes * resonancePerQ;
     }
     else
@@ -68,8 +68,8 @@ inline InputSampleSettings ParameterRamps::rampTo (int sampleInBlock, const Bloc
         settings.driveDb = transistorDriveDb.rampTo (Transistor::driveDbPerDriveSquared * drive * drive, position);
         settings.foldDriveDb = foldDriveDb.rampTo (Transistor::foldDriveDbPerDriveSquared * drive * drive, position);
         settings.bias = transistorBias.rampTo (parameters.bias, position);
-        settings.driveFilterResonance
-            = driveFilterResonance.rampTo (parameters.driveFilterRes * resonancePerQ, position);
+        settings.driveFilterResonance = driveFilterResonance.rampTo (parameters.driveFilterRes * resonancePerQ,
+                                                                     position);
     }
 
     if (switches.toneFilterOn)

@@ -131,8 +131,9 @@ ModulationSums SaturationEngine::process (float* const* io, const float* const* 
     if (numChannels <= 0)
         return sums;
 
-    const StageSwitches switches { parameters.driveModel != 0, parameters.x2,           parameters.enablePuncher2,
-                                   parameters.bypassDrive,     parameters.toneFilterOnOff, parameters.feedback,
+    const StageSwitches switches { parameters.driveModel != 0, parameters.x2,
+                                   parameters.enablePuncher2,  parameters.bypassDrive,
+                                   parameters.toneFilterOnOff, parameters.feedback,
                                    parameters.driveFilterMix,  parameters.toneFilterMix };
     const BlockSettings block { parameters, ModulationDepths::of (parameters), switches, DriveRoute::of (switches) };
     for (int channel = 0; channel < numChannels; ++channel)
@@ -260,6 +261,6 @@ void SaturationEngine::evaluateSubBlock (const SubBlock& subBlock, const BlockSe
 
 StageChannel SaturationEngine::Channel::stage()
 {
-    return { boost, driveFilter, toneFilter, oversampledHighPass, feedbackSample,
-             oversampled.data(), dry.data(), coefficients.data() };
+    return { boost,          driveFilter,        toneFilter, oversampledHighPass,
+             feedbackSample, oversampled.data(), dry.data(), coefficients.data() };
 }

@@ -21,10 +21,7 @@ StageSwitches switchesFor (bool tube, bool toneFilterOn = false, bool bypassDriv
     return { tube, false, false, bypassDrive, toneFilterOn, 0.0f, 0.5f, 0.5f };
 }
 
-ModulationDepths noModulation()
-{
-    return ModulationDepths::of (BlockParameters {});
-}
+ModulationDepths noModulation() { return ModulationDepths::of (BlockParameters {}); }
 
 StageCoefficients evaluate (bool tube, const InputSampleSettings& settings, float transientDb,
                             const ModulationDepths& depths = noModulation(), bool toneFilterOn = false,
@@ -37,10 +34,7 @@ StageCoefficients evaluate (bool tube, const InputSampleSettings& settings, floa
     return coefficients;
 }
 
-float dbToPower (float decibels)
-{
-    return (float) std::pow (10.0, decibels / 10.0);
-}
+float dbToPower (float decibels) { return (float) std::pow (10.0, decibels / 10.0); }
 
 TEST (CoefficientMapping, ModulationDepthsAreTheKnobsCentred)
 {
@@ -155,8 +149,7 @@ TEST (CoefficientMapping, TubeGainDistortionAndWorkPoint)
         for (const float x : { -0.8f, -0.1f, 0.3f, 0.9f })
         {
             EXPECT_NEAR (coefficients.tubeFirst (x), first (x), 1e-3f * std::max (1.0f, std::abs (first (x)))) << x;
-            EXPECT_NEAR (coefficients.tubeSecond (x), second (x), 1e-3f * std::max (1.0f, std::abs (second (x))))
-                << x;
+            EXPECT_NEAR (coefficients.tubeSecond (x), second (x), 1e-3f * std::max (1.0f, std::abs (second (x)))) << x;
         }
         EXPECT_NEAR (coefficients.tubeOutputGain, c.outputGain, 1e-5f);
         EXPECT_EQ (coefficients.driveFilter.drive, 1.5f);
@@ -171,11 +164,10 @@ struct ToneFilterCase
 TEST (CoefficientMapping, ToneFilterCutoffFollowsTheTransientWithinItsRange)
 {
     const ToneFilterCase cases[] = {
-        { 1000, 100, 0, 1100 },   // the transient's gain is 1 at 0 dB
-        { 1000, 100, 10, 2000 },  // and 10 at 10 dB
-        { 1000, -100, 10, 30 },   // never below 30 Hz
-        { 30, -100, 0, 30 },
-        { 22000, 100, 0, 22050 }, // nor above 22050 Hz
+        { 1000, 100, 0, 1100 },                            // the transient's gain is 1 at 0 dB
+        { 1000, 100, 10, 2000 },                           // and 10 at 10 dB
+        { 1000, -100, 10, 30 },                            // never below 30 Hz
+        { 30, -100, 0, 30 },     { 22000, 100, 0, 22050 }, // nor above 22050 Hz
     };
 
     for (const auto& c : cases)

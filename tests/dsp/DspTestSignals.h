@@ -26,8 +26,8 @@ inline std::vector<float> sine (std::size_t length, double frequency, double sam
     std::vector<float> signal (length);
 
     for (std::size_t i = 0; i < length; ++i)
-        signal[i] =
-            amplitude * static_cast<float> (std::sin (2.0 * pi * frequency * static_cast<double> (i) / sampleRate));
+        signal[i] = amplitude
+                    * static_cast<float> (std::sin (2.0 * pi * frequency * static_cast<double> (i) / sampleRate));
 
     return signal;
 }

@@ -15,15 +15,12 @@ class FastLog10Values : public testing::TestWithParam<LogCase>
 {
 };
 
-TEST_P (FastLog10Values, MatchesTheCubicFit)
-{
-    EXPECT_NEAR (fastLog10 (GetParam().x), GetParam().expected, 5e-5f);
-}
+TEST_P (FastLog10Values, MatchesTheCubicFit) { EXPECT_NEAR (fastLog10 (GetParam().x), GetParam().expected, 5e-5f); }
 
 INSTANTIATE_TEST_SUITE_P (KnownPoints, FastLog10Values,
-                          testing::Values (LogCase{ 1.0f, 0.0004f }, LogCase{ 0.5f, -0.3006f },
-                                           LogCase{ 10.0f, 0.9999f }, LogCase{ 0.0f, -0.9434f },
-                                           LogCase{ -10.0f, 0.9999f }));
+                          testing::Values (LogCase { 1.0f, 0.0004f }, LogCase { 0.5f, -0.3006f },
+                                           LogCase { 10.0f, 0.9999f }, LogCase { 0.0f, -0.9434f },
+                                           LogCase { -10.0f, 0.9999f }));
 
 TEST (FastLog10, StaysCloseToLog10OverTheDetectorsRange)
 {

@@ -81,14 +81,14 @@ TEST_P (BiquadResponse, HasTheDesignedSteadyStateGain)
 
 INSTANTIATE_TEST_SUITE_P (
     Types, BiquadResponse,
-    testing::Values (BiquadCase{ "HighPassRemovesDc", BiquadFilter::highPass, 15.0f, 0.0, 0.0 },
-                     BiquadCase{ "HighPassIsDown3dBAtCutoff", BiquadFilter::highPass, 1000.0f, 1000.0, halfPower },
-                     BiquadCase{ "LowPassPassesDc", BiquadFilter::lowPass, 1000.0f, 0.0, 1.0 },
-                     BiquadCase{ "LowPassIsDown3dBAtCutoff", BiquadFilter::lowPass, 1000.0f, 1000.0, halfPower },
-                     BiquadCase{ "BandPassPassesItsCentre", BiquadFilter::bandPass, 1000.0f, 1000.0, 1.0 },
-                     BiquadCase{ "BandPassStopsDc", BiquadFilter::bandPass, 1000.0f, 0.0, 0.0 },
-                     BiquadCase{ "BandStopRemovesItsCentre", BiquadFilter::bandStop, 1000.0f, 1000.0, 0.0 },
-                     BiquadCase{ "BandStopPassesDc", BiquadFilter::bandStop, 1000.0f, 0.0, 1.0 }),
+    testing::Values (BiquadCase { "HighPassRemovesDc", BiquadFilter::highPass, 15.0f, 0.0, 0.0 },
+                     BiquadCase { "HighPassIsDown3dBAtCutoff", BiquadFilter::highPass, 1000.0f, 1000.0, halfPower },
+                     BiquadCase { "LowPassPassesDc", BiquadFilter::lowPass, 1000.0f, 0.0, 1.0 },
+                     BiquadCase { "LowPassIsDown3dBAtCutoff", BiquadFilter::lowPass, 1000.0f, 1000.0, halfPower },
+                     BiquadCase { "BandPassPassesItsCentre", BiquadFilter::bandPass, 1000.0f, 1000.0, 1.0 },
+                     BiquadCase { "BandPassStopsDc", BiquadFilter::bandPass, 1000.0f, 0.0, 0.0 },
+                     BiquadCase { "BandStopRemovesItsCentre", BiquadFilter::bandStop, 1000.0f, 1000.0, 0.0 },
+                     BiquadCase { "BandStopPassesDc", BiquadFilter::bandStop, 1000.0f, 0.0, 1.0 }),
     [] (const testing::TestParamInfo<BiquadCase>& info) { return std::string (info.param.name); });
 
 class PeakingFilterTest : public testing::Test
@@ -167,9 +167,8 @@ struct LowCutoffCase
 TEST (BiquadHighPass, KeepsItsLowCutoffAtEveryRate)
 {
     const LowCutoffCase cases[] = {
-        { 15.0f, 8000.0f },    { 15.0f, 44100.0f },   { 15.0f, 96000.0f },    { 15.0f, 384000.0f },
-        { 20.0f, 32000.0f },   { 20.0f, 176400.0f },  { 20.0f, 384000.0f },   { 20.0f, 705600.0f },
-        { 20.0f, 1536000.0f }, { 20.0f, 3072000.0f },
+        { 15.0f, 8000.0f },   { 15.0f, 44100.0f },  { 15.0f, 96000.0f },  { 15.0f, 384000.0f },  { 20.0f, 32000.0f },
+        { 20.0f, 176400.0f }, { 20.0f, 384000.0f }, { 20.0f, 705600.0f }, { 20.0f, 1536000.0f }, { 20.0f, 3072000.0f },
     };
 
     for (const auto& testCase : cases)
@@ -186,8 +185,8 @@ TEST (BiquadHighPass, KeepsItsLowCutoffAtEveryRate)
         auto signal = dsptest::sine (length, testCase.frequency, testCase.sampleRate, 1.0f);
         filter.processBlock (signal.data(), signal.data(), static_cast<int> (length));
 
-        const double gain =
-            dsptest::toneAmplitude (signal, length / 2, length / 2, testCase.frequency, testCase.sampleRate);
+        const double gain = dsptest::toneAmplitude (signal, length / 2, length / 2, testCase.frequency,
+                                                    testCase.sampleRate);
         EXPECT_NEAR (gain, halfPower, 2e-3) << testCase.frequency << " Hz at " << testCase.sampleRate << " Hz";
     }
 }

@@ -73,13 +73,27 @@ TEST (InlineMath, PowerFollowsTheLibraryOverTheShapersRange)
 
 TEST (InlineMath, FloorIsExact)
 {
-    const float specials[] = { 0.0f, -0.0f, 0.5f, -0.5f, 1.0f, -1.0f, 2.5f, -2.5f, 8388607.5f, -8388607.5f,
-                               8388608.0f, -8388609.0f, 1e30f, -1e30f, std::numeric_limits<float>::denorm_min(),
+    const float specials[] = { 0.0f,
+                               -0.0f,
+                               0.5f,
+                               -0.5f,
+                               1.0f,
+                               -1.0f,
+                               2.5f,
+                               -2.5f,
+                               8388607.5f,
+                               -8388607.5f,
+                               8388608.0f,
+                               -8388609.0f,
+                               1e30f,
+                               -1e30f,
+                               std::numeric_limits<float>::denorm_min(),
                                -std::numeric_limits<float>::denorm_min() };
     for (const float x : specials)
         EXPECT_EQ (inlinemath::bitsOf (inlinemath::floorOf (x)), inlinemath::bitsOf (std::floor (x))) << x;
 
-    forFloatsBetween (1e-30f, 1e8f, 1013, [] (float x) { ASSERT_EQ (inlinemath::floorOf (x), std::floor (x)) << x; }, true);
+    forFloatsBetween (
+        1e-30f, 1e8f, 1013, [] (float x) { ASSERT_EQ (inlinemath::floorOf (x), std::floor (x)) << x; }, true);
     EXPECT_TRUE (std::isnan (inlinemath::floorOf (std::numeric_limits<float>::quiet_NaN())));
 }
 } // namespace

@@ -8,10 +8,7 @@
 
 namespace
 {
-FloatLanes baselineExp (FloatLanes x)
-{
-    return libraryexp::exp<libraryexp::BaselineBuild> (x);
-}
+FloatLanes baselineExp (FloatLanes x) { return libraryexp::exp<libraryexp::BaselineBuild> (x); }
 
 #if VELKARON_HAS_AVX2_BUILDS
 __attribute__ ((target ("avx2,fma"), flatten)) FloatLanes fusedExp (FloatLanes x)
@@ -49,9 +46,21 @@ TEST (LibraryExp, GivesTheLibrarysBitsForFloatsOfEveryKind)
     }
     EXPECT_EQ (differing, 0u);
 
-    const float edges[] = { 0.0f, -0.0f, 88.0f, -88.0f, 88.72283f, 88.72284f, -87.33655f, -103.97208f, -103.97209f,
-                            std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
-                            std::numeric_limits<float>::quiet_NaN(), 1e-45f, 0x1.04845ep+5f, -0x1.f8cbb2p+5f };
+    const float edges[] = { 0.0f,
+                            -0.0f,
+                            88.0f,
+                            -88.0f,
+                            88.72283f,
+                            88.72284f,
+                            -87.33655f,
+                            -103.97208f,
+                            -103.97209f,
+                            std::numeric_limits<float>::infinity(),
+                            -std::numeric_limits<float>::infinity(),
+                            std::numeric_limits<float>::quiet_NaN(),
+                            1e-45f,
+                            0x1.04845ep+5f,
+                            -0x1.f8cbb2p+5f };
     for (const float x : edges)
     {
         const auto lanes = expOfTheLibrarysBuild (FloatLanes::of (x, -x));

@@ -18,7 +18,8 @@ constexpr double hostRate = 44100.0;
 
 struct OversamplingFilters
 {
-    explicit OversamplingFilters (int newFactor) : factor (newFactor)
+    explicit OversamplingFilters (int newFactor)
+        : factor (newFactor)
     {
         interpolator.prepare (factor, taps, blockSize);
         decimator.prepare (factor, taps, blockSize);
@@ -127,7 +128,7 @@ TEST_P (OversamplingDcGain, EachFilterMatchesFourTimes)
         for (float sample : oversampled)
             sum += sample;
 
-        return std::pair{ sum / static_cast<double> (oversampled.size()), static_cast<double> (decimated.back()) };
+        return std::pair { sum / static_cast<double> (oversampled.size()), static_cast<double> (decimated.back()) };
     };
 
     const auto [interpolatorGain, decimatorGain] = dcGains (GetParam());
@@ -191,9 +192,9 @@ TEST_P (StreamingWithShorterCalls, GivesTheSameOutputAsFullSubBlocks)
 }
 
 INSTANTIATE_TEST_SUITE_P (CallLengths, StreamingWithShorterCalls,
-                          testing::Values (StreamingCase{ 4, 1, 1 }, StreamingCase{ 8, 1, 2 },
-                                           StreamingCase{ 4, 32, 3 }, StreamingCase{ 8, 32, 4 },
-                                           StreamingCase{ 8, 7, 5 }, StreamingCase{ 8, 3, 6 }),
+                          testing::Values (StreamingCase { 4, 1, 1 }, StreamingCase { 8, 1, 2 },
+                                           StreamingCase { 4, 32, 3 }, StreamingCase { 8, 32, 4 },
+                                           StreamingCase { 8, 7, 5 }, StreamingCase { 8, 3, 6 }),
                           [] (const testing::TestParamInfo<StreamingCase>& info)
                           {
                               return "Factor" + std::to_string (info.param.factor) + "UpTo"
@@ -241,10 +242,10 @@ TEST_P (OversamplingCapacity, RefusesMoreThanTheChainCanAsk)
 }
 
 INSTANTIATE_TEST_SUITE_P (Requests, OversamplingCapacity,
-                          testing::Values (OversizedRequest{ true, 8, taps, blockSize + 1, false },
-                                           OversizedRequest{ true, 16, taps, blockSize, false },
-                                           OversizedRequest{ true, 8, taps + 1, blockSize, true },
-                                           OversizedRequest{ false, 8, taps, blockSize + 1, false },
-                                           OversizedRequest{ false, 8, taps + 1, blockSize, false },
-                                           OversizedRequest{ false, 16, taps, blockSize, true }));
+                          testing::Values (OversizedRequest { true, 8, taps, blockSize + 1, false },
+                                           OversizedRequest { true, 16, taps, blockSize, false },
+                                           OversizedRequest { true, 8, taps + 1, blockSize, true },
+                                           OversizedRequest { false, 8, taps, blockSize + 1, false },
+                                           OversizedRequest { false, 8, taps + 1, blockSize, false },
+                                           OversizedRequest { false, 16, taps, blockSize, true }));
 } // namespace

@@ -48,8 +48,8 @@ TEST_P (InterpolatorImpulse, GivesTheScaledReversedKernel)
 }
 
 INSTANTIATE_TEST_SUITE_P (Positions, InterpolatorImpulse,
-                          testing::Values (ImpulseCase{ 4, 3 }, ImpulseCase{ 8, 3 }, ImpulseCase{ 8, 0 },
-                                           ImpulseCase{ 8, 30 }, ImpulseCase{ 4, 31 }));
+                          testing::Values (ImpulseCase { 4, 3 }, ImpulseCase { 8, 3 }, ImpulseCase { 8, 0 },
+                                           ImpulseCase { 8, 30 }, ImpulseCase { 4, 31 }));
 
 class InterpolatorFirstCall : public testing::TestWithParam<int>
 {

@@ -15,8 +15,8 @@
 
 namespace
 {
-std::atomic<int> countedAllocations{ 0 };
-std::atomic<bool> countingAllocations{ false };
+std::atomic<int> countedAllocations { 0 };
+std::atomic<bool> countingAllocations { false };
 } // namespace
 
 // Counts every allocation through new while a test asks for it.
@@ -31,15 +31,9 @@ void* operator new (std::size_t size)
     throw std::bad_alloc();
 }
 
-void operator delete (void* memory) noexcept
-{
-    std::free (memory);
-}
+void operator delete (void* memory) noexcept { std::free (memory); }
 
-void operator delete (void* memory, std::size_t) noexcept
-{
-    std::free (memory);
-}
+void operator delete (void* memory, std::size_t) noexcept { std::free (memory); }
 
 namespace
 {

@@ -28,7 +28,8 @@ struct Channel
     std::vector<float> dry = std::vector<float> (numInputSamples * factor);
     std::vector<StageCoefficients> coefficients = std::vector<StageCoefficients> (numInputSamples);
 
-    explicit Channel (std::uint32_t seed) : samples (dsptest::randomSignal (numInputSamples * factor, seed))
+    explicit Channel (std::uint32_t seed)
+        : samples (dsptest::randomSignal (numInputSamples * factor, seed))
     {
         const float scale = 1.0f + (float) seed * 0.1f;
         boost.setSampleRate (oversampledRate);

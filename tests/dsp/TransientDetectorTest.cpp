@@ -51,7 +51,8 @@ TEST_F (TransientDetectorTest, PunchRisesAtAnOnsetAndFallsBack)
     EXPECT_FLOAT_EQ (detector.getLastGainDb(), gains.back());
 }
 
-class BodyAfterLoudPassage : public TransientDetectorTest, public testing::WithParamInterface<float>
+class BodyAfterLoudPassage : public TransientDetectorTest,
+                             public testing::WithParamInterface<float>
 {
 };
 

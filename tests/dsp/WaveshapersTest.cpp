@@ -1,5 +1,5 @@
-#include "processor/dsp/DriveShaper.h"
 #include "processor/dsp/Waveshapers.h"
+#include "processor/dsp/DriveShaper.h"
 
 #include <gtest/gtest.h>
 
@@ -122,7 +122,9 @@ TEST (Waveshapers, TubeCurveIsContinuousAndAccurateThroughItsWorkPoint)
     {
         float distortion, workPoint;
     };
-    const CurveCase cases[] = { { 0.375f, -3.25f }, { 1.875f, -3.25f }, { -0.375f, -10.0f }, { -1.875f, -10.0f }, { 1.0f, -6.5f } };
+    const CurveCase cases[] = {
+        { 0.375f, -3.25f }, { 1.875f, -3.25f }, { -0.375f, -10.0f }, { -1.875f, -10.0f }, { 1.0f, -6.5f }
+    };
 
     for (const auto& curveCase : cases)
     {

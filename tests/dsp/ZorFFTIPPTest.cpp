@@ -108,8 +108,8 @@ TEST_P (ZorFFTIPPOrders, InverseFromThePackedLayoutIsDividedByN)
     fft->init (order);
     const long size = fft->getSize();
 
-    const auto spectrum =
-        dsptest::randomSignal (static_cast<std::size_t> (size), static_cast<std::uint32_t> (100 + order));
+    const auto spectrum = dsptest::randomSignal (static_cast<std::size_t> (size),
+                                                 static_cast<std::uint32_t> (100 + order));
     std::copy (spectrum.begin(), spectrum.end(), fft->getPacked());
     auto destination = platform::allocateFloats (static_cast<int> (size));
     fft->inverse (destination.get());
@@ -131,7 +131,7 @@ TEST (ZorFFTIPP, PlansAndTransformsOnSeveralThreadsAtOnce)
     constexpr int order = 10;
     constexpr int size = 1 << order;
     const auto signal = dsptest::randomSignal (size, 77);
-    std::atomic<int> wrongTransforms{ 0 };
+    std::atomic<int> wrongTransforms { 0 };
     std::vector<std::vector<float>> spectra (8);
     std::vector<std::thread> threads;
 

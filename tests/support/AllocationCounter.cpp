@@ -30,15 +30,9 @@ ScopedAllocationCounter::ScopedAllocationCounter()
     counting = true;
 }
 
-ScopedAllocationCounter::~ScopedAllocationCounter()
-{
-    counting = false;
-}
+ScopedAllocationCounter::~ScopedAllocationCounter() { counting = false; }
 
-int ScopedAllocationCounter::count() const
-{
-    return allocations;
-}
+int ScopedAllocationCounter::count() const { return allocations; }
 
 extern "C"
 {
@@ -73,10 +67,7 @@ void* aligned_alloc (size_t alignment, size_t size)
     return __libc_memalign (alignment, size);
 }
 
-void free (void* memory)
-{
-    __libc_free (memory);
-}
+void free (void* memory) { __libc_free (memory); }
 }
 
 void* operator new (std::size_t size)
@@ -86,27 +77,12 @@ void* operator new (std::size_t size)
     throw std::bad_alloc();
 }
 
-void* operator new[] (std::size_t size)
-{
-    return operator new (size);
-}
+void* operator new[] (std::size_t size) { return operator new (size); }
 
-void operator delete (void* memory) noexcept
-{
-    free (memory);
-}
+void operator delete (void* memory) noexcept { free (memory); }
 
-void operator delete[] (void* memory) noexcept
-{
-    free (memory);
-}
+void operator delete[] (void* memory) noexcept { free (memory); }
 
-void operator delete (void* memory, std::size_t) noexcept
-{
-    free (memory);
-}
+void operator delete (void* memory, std::size_t) noexcept { free (memory); }
 
-void operator delete[] (void* memory, std::size_t) noexcept
-{
-    free (memory);
-}
+void operator delete[] (void* memory, std::size_t) noexcept { free (memory); }

@@ -37,10 +37,7 @@ juce::ComponentPeer* HeadlessWindow::createNewPeer (int styleFlags, void*)
     return new HeadlessPeer (*this, styleFlags);
 }
 
-void HeadlessWindow::childBoundsChanged (juce::Component* child)
-{
-    setSize (child->getWidth(), child->getHeight());
-}
+void HeadlessWindow::childBoundsChanged (juce::Component* child) { setSize (child->getWidth(), child->getHeight()); }
 
 juce::int64 HeadlessWindow::startGesture()
 {
@@ -59,15 +56,12 @@ void HeadlessWindow::send (juce::Point<float> position, juce::ModifierKeys keys,
     lastPosition = position;
     eventTime += 20;
 
-    getPeer()->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, position,
-                                 buttons, juce::MouseInputSource::defaultPressure,
-                                 juce::MouseInputSource::defaultOrientation, eventTime);
+    getPeer()->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, position, buttons,
+                                 juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,
+                                 eventTime);
 }
 
-void HeadlessWindow::moveTo (juce::Point<float> position)
-{
-    send (position, {}, noButton);
-}
+void HeadlessWindow::moveTo (juce::Point<float> position) { send (position, {}, noButton); }
 
 void HeadlessWindow::press (juce::Point<float> position, juce::ModifierKeys keys)
 {

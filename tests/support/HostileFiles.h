@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <csignal>
 #include <condition_variable>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -86,7 +86,9 @@ inline bool makeUnreadableFile (const juce::File& file, const std::string& bytes
 // so that folders whose names are no text can be looked at too.
 inline std::string fingerprintAt (const std::string& path)
 {
-    struct stat info {};
+    struct stat info
+    {
+    };
     if (::lstat (path.c_str(), &info) != 0)
         return "nothing";
 
@@ -105,10 +107,7 @@ inline std::string fingerprintAt (const std::string& path)
     return std::to_string (info.st_mode) + ":" + std::to_string (info.st_size) + ":" + contents;
 }
 
-inline std::string fingerprint (const juce::File& file)
-{
-    return fingerprintAt (file.getFullPathName().toStdString());
-}
+inline std::string fingerprint (const juce::File& file) { return fingerprintAt (file.getFullPathName().toStdString()); }
 
 // The fingerprint of a folder and of everything below it, by name, links not followed.
 inline std::string fingerprintOfTreeAt (const std::string& folder)
@@ -127,7 +126,9 @@ inline std::string fingerprintOfTreeAt (const std::string& folder)
     for (const auto& name : names)
     {
         const auto child = folder + "/" + name;
-        struct stat info {};
+        struct stat info
+        {
+        };
         const auto isFolder = ::lstat (child.c_str(), &info) == 0 && S_ISDIR (info.st_mode);
         result += "\n" + name + " " + (isFolder ? fingerprintOfTreeAt (child) : fingerprintAt (child));
     }
@@ -193,15 +194,16 @@ class Watchdog
 public:
     Watchdog (std::string whatToWatch, std::chrono::seconds limit = std::chrono::seconds (10))
         : what (std::move (whatToWatch)),
-          thread ([this, limit]
+          thread (
+              [this, limit]
+              {
+                  std::unique_lock<std::mutex> lock (mutex);
+                  if (! finished.wait_for (lock, limit, [this] { return done; }))
                   {
-                      std::unique_lock<std::mutex> lock (mutex);
-                      if (! finished.wait_for (lock, limit, [this] { return done; }))
-                      {
-                          std::fprintf (stderr, "hung: %s\n", what.c_str());
-                          std::abort();
-                      }
-                  })
+                      std::fprintf (stderr, "hung: %s\n", what.c_str());
+                      std::abort();
+                  }
+              })
     {
     }
 

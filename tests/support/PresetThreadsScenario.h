@@ -23,15 +23,16 @@ inline void runPresetThreadsScenario (VelkaronAudioProcessor& processor, const j
     second.replaceWithText ("<VELKARONV1SETTINGS driveParam=\"0.75\"/>");
 
     std::atomic<bool> finished { false };
-    std::thread hostStateThread ([&processor, &finished]
-                                 {
-                                     juce::MemoryBlock state;
-                                     while (! finished)
-                                     {
-                                         processor.getStateInformation (state);
-                                         processor.setStateInformation (state.getData(), (int) state.getSize());
-                                     }
-                                 });
+    std::thread hostStateThread (
+        [&processor, &finished]
+        {
+            juce::MemoryBlock state;
+            while (! finished)
+            {
+                processor.getStateInformation (state);
+                processor.setStateInformation (state.getData(), (int) state.getSize());
+            }
+        });
 
     for (int round = 0; round < rounds; ++round)
     {

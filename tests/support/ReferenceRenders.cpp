@@ -47,6 +47,7 @@ void setPlain (juce::AudioProcessor& processor, const std::vector<std::pair<cons
 
 const std::vector<Configuration>& configurations()
 {
+    // clang-format off
     static const std::vector<Configuration> all {
         { "defaults-44k1", 44100.0, false, {}, {}, false },
         { "transistor-x2-44k1", 44100.0, false, { { Id::drive, 0.6f }, { Id::x2, on } }, {}, false },
@@ -58,7 +59,8 @@ const std::vector<Configuration>& configurations()
           { { Id::drive, 0.5f }, { Id::bypassDrive, on }, { Id::driveFilterCut, 2000.0f },
             { Id::driveFilterRes, 0.7f }, { Id::driveFilterMix, 0.8f } },
           {}, false },
-        { "tube-hq-48k", 48000.0, false, { { Id::driveModel, tube }, { Id::drive, 0.6f }, { Id::playbackQ, highQuality } },
+        { "tube-hq-48k", 48000.0, false,
+          { { Id::driveModel, tube }, { Id::drive, 0.6f }, { Id::playbackQ, highQuality } },
           {}, false },
         { "tube-x2-96k", 96000.0, false,
           { { Id::driveModel, tube }, { Id::drive, 0.6f }, { Id::x2, on }, { Id::bias, 0.3f },
@@ -102,6 +104,7 @@ const std::vector<Configuration>& configurations()
           { { Id::drive, 0.6f }, { Id::enablePuncher2, on }, { Id::renderQ, highQuality } },
           {}, false },
     };
+    // clang-format on
     return all;
 }
 

@@ -25,6 +25,7 @@ struct FactoryPreset
 
 constexpr float transistor = 0.0f, tube = 1.0f, on = 1.0f;
 
+// clang-format off
 const std::vector<FactoryPreset> factoryPresets {
     // Tube: even, rounded saturation; the post filter takes the edge off the top.
     { "Tube", "Tube Warmth_1",
@@ -107,6 +108,7 @@ const std::vector<FactoryPreset> factoryPresets {
         { Id::driveFilterCut, 600.0f }, { Id::driveFilterRes, 0.9f }, { Id::driveFilterMix, 0.8f },
         { Id::feedback, 0.7f }, { Id::boostAmount, 0.0f }, { Id::mix, 0.8f }, { Id::volume, 0.45f } } },
 };
+// clang-format on
 
 bool applyValues (VelkaronAudioProcessor& processor, const FactoryPreset& preset)
 {

@@ -29,7 +29,8 @@ AudioFile readRaw (const juce::File& file, double sampleRate)
     AudioFile audio { juce::AudioBuffer<float> (rawChannels, frames), sampleRate };
     const auto* interleaved = static_cast<const float*> (bytes.getData());
     juce::AudioData::deinterleaveSamples (juce::AudioData::InterleavedSource<NativeFloat> { interleaved, rawChannels },
-                                          juce::AudioData::NonInterleavedDest<NativeFloat> { audio.samples.getArrayOfWritePointers(), rawChannels },
+                                          juce::AudioData::NonInterleavedDest<NativeFloat> {
+                                              audio.samples.getArrayOfWritePointers(), rawChannels },
                                           frames);
     return audio;
 }
@@ -43,7 +44,8 @@ AudioFile readWithFormatManager (const juce::File& file)
     if (reader == nullptr || reader->lengthInSamples > std::numeric_limits<int>::max())
         throw fileError ("cannot read audio from", file);
 
-    AudioFile audio { juce::AudioBuffer<float> (static_cast<int> (reader->numChannels), static_cast<int> (reader->lengthInSamples)),
+    AudioFile audio { juce::AudioBuffer<float> (static_cast<int> (reader->numChannels),
+                                                static_cast<int> (reader->lengthInSamples)),
                       reader->sampleRate };
     reader->read (&audio.samples, 0, audio.samples.getNumSamples(), 0, true, true);
     return audio;
@@ -55,11 +57,12 @@ void writeRaw (const juce::AudioBuffer<float>& samples, const juce::File& file)
         throw fileError ("raw files hold stereo only:", file);
 
     juce::HeapBlock<float> interleaved (static_cast<size_t> (rawChannels * samples.getNumSamples()));
-    juce::AudioData::interleaveSamples (juce::AudioData::NonInterleavedSource<NativeFloat> { samples.getArrayOfReadPointers(), rawChannels },
-                                        juce::AudioData::InterleavedDest<NativeFloat> { interleaved.get(), rawChannels },
-                                        samples.getNumSamples());
+    juce::AudioData::interleaveSamples (
+        juce::AudioData::NonInterleavedSource<NativeFloat> { samples.getArrayOfReadPointers(), rawChannels },
+        juce::AudioData::InterleavedDest<NativeFloat> { interleaved.get(), rawChannels }, samples.getNumSamples());
 
-    if (! file.replaceWithData (interleaved.get(), static_cast<size_t> (rawChannels * samples.getNumSamples()) * sizeof (float)))
+    if (! file.replaceWithData (interleaved.get(),
+                                static_cast<size_t> (rawChannels * samples.getNumSamples()) * sizeof (float)))
         throw fileError ("cannot write", file);
 }
 
@@ -73,7 +76,8 @@ void writeWav (const juce::AudioBuffer<float>& samples, double sampleRate, const
 
     juce::WavAudioFormat wav;
     const std::unique_ptr<juce::AudioFormatWriter> writer (
-        wav.createWriterFor (stream.get(), sampleRate, static_cast<unsigned int> (samples.getNumChannels()), wavBitsPerSample, {}, 0));
+        wav.createWriterFor (stream.get(), sampleRate, static_cast<unsigned int> (samples.getNumChannels()),
+                             wavBitsPerSample, {}, 0));
 
     if (writer == nullptr)
         throw fileError ("cannot write WAV", file);
@@ -85,10 +89,7 @@ void writeWav (const juce::AudioBuffer<float>& samples, double sampleRate, const
 }
 } // namespace
 
-bool AudioFile::isRaw (const juce::File& file)
-{
-    return file.hasFileExtension (".raw;.f32");
-}
+bool AudioFile::isRaw (const juce::File& file) { return file.hasFileExtension (".raw;.f32"); }
 
 AudioFile AudioFile::read (const juce::File& file, double rawSampleRate)
 {

@@ -13,10 +13,13 @@ BlockRenderer::BlockRenderer (juce::AudioProcessor& processorToDrive, Settings s
 {
 }
 
-juce::AudioBuffer<float> BlockRenderer::render (const juce::AudioBuffer<float>& main, const juce::AudioBuffer<float>& sidechain)
+juce::AudioBuffer<float> BlockRenderer::render (const juce::AudioBuffer<float>& main,
+                                                const juce::AudioBuffer<float>& sidechain)
 {
     const auto length = main.getNumSamples();
-    juce::AudioBuffer<float> work (juce::jmax (processor.getTotalNumInputChannels(), processor.getTotalNumOutputChannels()), length);
+    juce::AudioBuffer<float> work (juce::jmax (processor.getTotalNumInputChannels(),
+                                               processor.getTotalNumOutputChannels()),
+                                   length);
     work.clear();
     copyIntoBus (work, mainBus, main);
 
@@ -33,12 +36,14 @@ juce::AudioBuffer<float> BlockRenderer::render (const juce::AudioBuffer<float>& 
     juce::AudioBuffer<float> output (outputChannels, length);
 
     for (int channel = 0; channel < outputChannels; ++channel)
-        output.copyFrom (channel, 0, work, processor.getChannelIndexInProcessBlockBuffer (false, mainBus, channel), 0, length);
+        output.copyFrom (channel, 0, work, processor.getChannelIndexInProcessBlockBuffer (false, mainBus, channel), 0,
+                         length);
 
     return output;
 }
 
-void BlockRenderer::copyIntoBus (juce::AudioBuffer<float>& work, int busIndex, const juce::AudioBuffer<float>& signal) const
+void BlockRenderer::copyIntoBus (juce::AudioBuffer<float>& work, int busIndex,
+                                 const juce::AudioBuffer<float>& signal) const
 {
     if (signal.getNumChannels() == 0)
         return;
@@ -48,7 +53,8 @@ void BlockRenderer::copyIntoBus (juce::AudioBuffer<float>& work, int busIndex, c
     for (int channel = 0; channel < processor.getChannelCountOfBus (true, busIndex); ++channel)
     {
         const auto source = juce::jmin (channel, signal.getNumChannels() - 1);
-        work.copyFrom (processor.getChannelIndexInProcessBlockBuffer (true, busIndex, channel), 0, signal, source, 0, length);
+        work.copyFrom (processor.getChannelIndexInProcessBlockBuffer (true, busIndex, channel), 0, signal, source, 0,
+                       length);
     }
 }
 

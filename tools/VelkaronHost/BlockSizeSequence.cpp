@@ -12,10 +12,7 @@ void requirePositive (int length)
 }
 } // namespace
 
-BlockSizeSequence BlockSizeSequence::fixed (int length)
-{
-    return repeating ({ length });
-}
+BlockSizeSequence BlockSizeSequence::fixed (int length) { return repeating ({ length }); }
 
 BlockSizeSequence BlockSizeSequence::repeating (std::vector<int> lengths)
 {

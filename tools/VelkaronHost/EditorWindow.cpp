@@ -30,7 +30,4 @@ juce::AudioProcessorEditor& EditorWindow::editor() const
     return *dynamic_cast<juce::AudioProcessorEditor*> (getContentComponent());
 }
 
-void EditorWindow::closeButtonPressed()
-{
-    closeRequested = true;
-}
+void EditorWindow::closeButtonPressed() { closeRequested = true; }

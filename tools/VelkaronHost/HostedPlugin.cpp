@@ -27,7 +27,8 @@ HostedPlugin::HostedPlugin (const juce::File& bundle)
     : pluginDescription (scan (format, bundle))
 {
     juce::String error;
-    pluginInstance = format.createInstanceFromDescription (pluginDescription, initialSampleRate, initialBlockSize, error);
+    pluginInstance = format.createInstanceFromDescription (pluginDescription, initialSampleRate, initialBlockSize,
+                                                           error);
 
     if (pluginInstance == nullptr)
         throw std::runtime_error ("cannot create " + pluginDescription.name.toStdString() + ": " + error.toStdString());

@@ -28,7 +28,8 @@ void info (const juce::ArgumentList& arguments)
 void openEditor (const juce::ArgumentList& arguments)
 {
     if (arguments.size() < 2)
-        juce::ConsoleApplication::fail ("usage: " + arguments.executableName + " open-editor <bundle.vst3> [--seconds=S]");
+        juce::ConsoleApplication::fail ("usage: " + arguments.executableName
+                                        + " open-editor <bundle.vst3> [--seconds=S]");
 
     // Without a time, until the window is closed.
     const auto seconds = arguments.getValueForOption ("--seconds").getDoubleValue();

@@ -76,6 +76,5 @@ juce::String OpenEditorCommand::run (const juce::File& bundle, double seconds)
     instance.releaseResources();
 
     return plugin.description().name + " editor " + juce::String (editorBounds.getWidth()) + " x "
-           + juce::String (editorBounds.getHeight()) + ", shown for " + juce::String (shownSeconds, 1)
-           + " s, closed";
+           + juce::String (editorBounds.getHeight()) + ", shown for " + juce::String (shownSeconds, 1) + " s, closed";
 }

@@ -1,6 +1,7 @@
 #include "VelkaronHost/ParameterLookup.h"
 
-juce::HostedAudioProcessorParameter* ParameterLookup::find (const juce::AudioPluginInstance& plugin, const juce::String& id)
+juce::HostedAudioProcessorParameter* ParameterLookup::find (const juce::AudioPluginInstance& plugin,
+                                                            const juce::String& id)
 {
     const auto vst3Id = vst3IdFor (id);
 

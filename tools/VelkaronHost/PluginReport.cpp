@@ -4,15 +4,9 @@
 
 namespace
 {
-juce::String yesNo (bool answer)
-{
-    return answer ? "yes" : "no";
-}
+juce::String yesNo (bool answer) { return answer ? "yes" : "no"; }
 
-juce::String line (const juce::String& label, const juce::String& value)
-{
-    return label + ": " + value + "\n";
-}
+juce::String line (const juce::String& label, const juce::String& value) { return label + ": " + value + "\n"; }
 } // namespace
 
 juce::String PluginReport::describe (HostedPlugin& plugin)
@@ -43,7 +37,8 @@ juce::String PluginReport::describeBuses (const juce::AudioProcessor& processor)
                  << (bus->isEnabled() ? "enabled" : "disabled") << "\n";
         }
 
-    return text + line ("MIDI in", yesNo (processor.acceptsMidi())) + line ("MIDI out", yesNo (processor.producesMidi()));
+    return text + line ("MIDI in", yesNo (processor.acceptsMidi()))
+           + line ("MIDI out", yesNo (processor.producesMidi()));
 }
 
 juce::String PluginReport::describeTiming (juce::AudioProcessor& processor)
@@ -58,7 +53,8 @@ juce::String PluginReport::describeTiming (juce::AudioProcessor& processor)
 juce::String PluginReport::describePrograms (juce::AudioPluginInstance& instance)
 {
     const auto names = Vst3Programs::names (instance);
-    return line ("Programs", juce::String (names.size()) + (names.isEmpty() ? "" : ": \"" + names.joinIntoString ("\", \"") + "\""));
+    return line ("Programs", juce::String (names.size())
+                                 + (names.isEmpty() ? "" : ": \"" + names.joinIntoString ("\", \"") + "\""));
 }
 
 juce::String PluginReport::describeParameters (const juce::AudioPluginInstance& instance)

@@ -14,12 +14,13 @@ juce::String RenderCommand::run (const RenderOptions& options)
     for (const auto& assignment : options.assignments)
         assignment.applyTo (plugin.instance());
 
-    BlockRenderer renderer (plugin.instance(), { sampleRate, options.offline, options.offlineFromFirstBlock }, options.blockSizes);
+    BlockRenderer renderer (plugin.instance(), { sampleRate, options.offline, options.offlineFromFirstBlock },
+                            options.blockSizes);
     const AudioFile output { renderer.render (audio.input.samples, audio.sidechain.samples), sampleRate };
 
     for (const auto& file : options.outputs)
         output.write (file);
 
-    return "rendered " + juce::String (output.samples.getNumSamples()) + " samples at " + juce::String (sampleRate) + " Hz, "
-           + (options.offline ? "offline" : "real-time") + ", through " + plugin.description().name;
+    return "rendered " + juce::String (output.samples.getNumSamples()) + " samples at " + juce::String (sampleRate)
+           + " Hz, " + (options.offline ? "offline" : "real-time") + ", through " + plugin.description().name;
 }

@@ -7,7 +7,10 @@ namespace
 class ArgumentReader
 {
 public:
-    explicit ArgumentReader (const juce::StringArray& argumentsToRead) : arguments (argumentsToRead) {}
+    explicit ArgumentReader (const juce::StringArray& argumentsToRead)
+        : arguments (argumentsToRead)
+    {
+    }
 
     bool hasMore() const { return position < arguments.size(); }
     juce::String next() { return arguments[position++]; }
@@ -30,7 +33,8 @@ public:
         const auto text = valueOf (option);
 
         if (! text.containsOnly ("0123456789") || text.getIntValue() < 1)
-            throw std::invalid_argument (option.toStdString() + " needs a whole number of at least 1, not " + text.toStdString());
+            throw std::invalid_argument (option.toStdString() + " needs a whole number of at least 1, not "
+                                         + text.toStdString());
 
         return text.getIntValue();
     }
@@ -64,21 +68,23 @@ void requireGiven (bool given, const char* what)
 
 juce::String RenderOptions::help (const juce::String& idMeaning)
 {
-    return "render options:\n"
-           "  --rate HZ                  process at this rate (default: the input's; raw files: 44100); no resampling\n"
-           "  --block N                  blocks of N samples (default 512)\n"
-           "  --block-pattern N,N,...    block lengths repeating in this order\n"
-           "  --random-blocks MAX        random block lengths 1 .. MAX, with --seed S (default 1)\n"
-           "  --offline                  render offline (non-real-time) instead of real-time\n"
-           "  --offline-from-first-block render offline, but prepare the plug-in for real time first, as a DAW's export does\n"
-           "  --set ID=VALUE             set a parameter to the number a host shows for it, in its unit\n"
-           "                             (%, Hz, dB; 0 or 1 for switches)\n"
-           "  --set-normalised ID=VALUE  set a parameter to a normalised value in 0 .. 1\n"
-           "  (ID: "
-           + idMeaning
-           + ")\n"
-             "Files: .wav (written as 32-bit float) or .raw/.f32 (interleaved stereo 32-bit float, machine byte order).\n"
-             "Without --sidechain the sidechain input is silent; a mono file feeds both channels of its bus.\n";
+    const juce::String options =
+        "render options:\n"
+        "  --rate HZ                  process at this rate (default: the input's; raw files: 44100); no resampling\n"
+        "  --block N                  blocks of N samples (default 512)\n"
+        "  --block-pattern N,N,...    block lengths repeating in this order\n"
+        "  --random-blocks MAX        random block lengths 1 .. MAX, with --seed S (default 1)\n"
+        "  --offline                  render offline (non-real-time) instead of real-time\n"
+        "  --offline-from-first-block render offline, but prepare the plug-in for real time first,"
+        " as a DAW's export does\n"
+        "  --set ID=VALUE             set a parameter to the number a host shows for it, in its unit\n"
+        "                             (%, Hz, dB; 0 or 1 for switches)\n"
+        "  --set-normalised ID=VALUE  set a parameter to a normalised value in 0 .. 1\n";
+    const juce::String files =
+        "Files: .wav (written as 32-bit float) or .raw/.f32 (interleaved stereo 32-bit float, machine byte"
+        " order).\n"
+        "Without --sidechain the sidechain input is silent; a mono file feeds both channels of its bus.\n";
+    return options + "  (ID: " + idMeaning + ")\n" + files;
 }
 
 RenderOptions RenderOptions::parse (const juce::StringArray& arguments)
@@ -114,9 +120,11 @@ RenderOptions RenderOptions::parse (const juce::StringArray& arguments)
         else if (argument == "--offline-from-first-block")
             options.offline = options.offlineFromFirstBlock = true;
         else if (argument == "--set")
-            options.assignments.push_back (ParameterAssignment::parse (reader.valueOf (argument), ParameterAssignment::Scale::plain));
+            options.assignments.push_back (
+                ParameterAssignment::parse (reader.valueOf (argument), ParameterAssignment::Scale::plain));
         else if (argument == "--set-normalised")
-            options.assignments.push_back (ParameterAssignment::parse (reader.valueOf (argument), ParameterAssignment::Scale::normalised));
+            options.assignments.push_back (
+                ParameterAssignment::parse (reader.valueOf (argument), ParameterAssignment::Scale::normalised));
         else if (argument.startsWith ("-") || hasBundle)
             throw std::invalid_argument ("unexpected argument " + argument.toStdString());
         else

@@ -25,7 +25,8 @@ juce::StringArray Vst3Programs::names (juce::AudioPluginInstance& plugin)
     Steinberg::Vst::IUnitInfo* units = nullptr;
 
     if (finder.component == nullptr
-        || finder.component->queryInterface (Steinberg::Vst::IUnitInfo::iid, reinterpret_cast<void**> (&units)) != Steinberg::kResultOk
+        || finder.component->queryInterface (Steinberg::Vst::IUnitInfo::iid, reinterpret_cast<void**> (&units))
+               != Steinberg::kResultOk
         || units == nullptr)
         return {};
 

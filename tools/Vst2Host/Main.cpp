@@ -18,7 +18,8 @@ void info (const juce::ArgumentList& arguments)
     const bool hasRate = texts.size() == 3 && texts[1] == "--rate";
 
     if (texts.size() != 1 && ! hasRate)
-        throw std::invalid_argument ("usage: " + arguments.executableName.toStdString() + " info <module.so> [--rate HZ]");
+        throw std::invalid_argument ("usage: " + arguments.executableName.toStdString()
+                                     + " info <module.so> [--rate HZ]");
 
     Vst2Plugin plugin (juce::File::getCurrentWorkingDirectory().getChildFile (texts[0]));
     std::cout << Vst2Report::describe (plugin, hasRate ? texts[2].getDoubleValue() : 44100.0) << std::flush;
@@ -42,11 +43,12 @@ int main (int argc, char* argv[])
 {
     juce::ConsoleApplication application;
     application.addHelpCommand ("--help|-h", helpText(), true);
-    application.addCommand ({ "info",
-                              "info <module.so> [--rate HZ]",
-                              "Prints what a VST2 host sees: identity, channels, flags, latency, tail, programs and parameters",
-                              {},
-                              failingCleanly (info) });
+    application.addCommand (
+        { "info",
+          "info <module.so> [--rate HZ]",
+          "Prints what a VST2 host sees: identity, channels, flags, latency, tail, programs and parameters",
+          {},
+          failingCleanly (info) });
     application.addCommand ({ "render",
                               "render <module.so> --in FILE [--sidechain FILE] --out FILE [--out FILE ...] [options]",
                               "Renders a file through the effect",

@@ -67,10 +67,11 @@ Vst2Plugin::~Vst2Plugin()
     dlclose (library);
 }
 
-VstIntPtr VELKARON_VST2_CALL Vst2Plugin::hostCallback (AEffect* effect, VstInt32 opcode, VstInt32 index, VstIntPtr value,
-                                                       void* ptr, float opt)
+VstIntPtr VELKARON_VST2_CALL Vst2Plugin::hostCallback (AEffect* effect, VstInt32 opcode, VstInt32 index,
+                                                       VstIntPtr value, void* ptr, float opt)
 {
-    auto* plugin = effect != nullptr && effect->user != nullptr ? static_cast<Vst2Plugin*> (effect->user) : pluginBeingLoaded;
+    auto* plugin = effect != nullptr && effect->user != nullptr ? static_cast<Vst2Plugin*> (effect->user)
+                                                                : pluginBeingLoaded;
 
     if (plugin == nullptr)
         return opcode == audioMasterVersion ? hostVstVersion : 0;

@@ -72,9 +72,10 @@ public:
 
 private:
     static VstIntPtr VELKARON_VST2_CALL hostCallback (AEffect* effect, VstInt32 opcode, VstInt32 index, VstIntPtr value,
-                                                       void* ptr, float opt);
+                                                      void* ptr, float opt);
     VstIntPtr answer (VstInt32 opcode, VstInt32 index, VstIntPtr value, void* ptr, float opt);
-    VstIntPtr dispatch (VstInt32 opcode, VstInt32 index = 0, VstIntPtr value = 0, void* ptr = nullptr, float opt = 0.0f);
+    VstIntPtr dispatch (VstInt32 opcode, VstInt32 index = 0, VstIntPtr value = 0, void* ptr = nullptr,
+                        float opt = 0.0f);
     std::string text (VstInt32 opcode, VstInt32 index = 0);
     VstInt32 processLevel() const;
 

@@ -1,7 +1,7 @@
 #include "Vst2Host/Vst2RenderCommand.h"
 
-#include "Vst2Host/Vst2Renderer.h"
 #include "VelkaronHost/AudioFile.h"
+#include "Vst2Host/Vst2Renderer.h"
 
 #include <stdexcept>
 
@@ -54,6 +54,6 @@ juce::String Vst2RenderCommand::run (const RenderOptions& options)
     for (const auto& file : options.outputs)
         output.write (file);
 
-    return "rendered " + juce::String (output.samples.getNumSamples()) + " samples at " + juce::String (sampleRate) + " Hz, "
-           + (options.offline ? "offline" : "real-time") + ", through " + plugin.effectName();
+    return "rendered " + juce::String (output.samples.getNumSamples()) + " samples at " + juce::String (sampleRate)
+           + " Hz, " + (options.offline ? "offline" : "real-time") + ", through " + plugin.effectName();
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Vst2Host/Vst2Plugin.h"
 #include "VelkaronHost/ParameterAssignment.h"
 #include "VelkaronHost/RenderOptions.h"
+#include "Vst2Host/Vst2Plugin.h"
 
 // The render command for a VST2 module: loads it, sets its parameters (ID: the parameter's
 // index or its name as the effect gives it), renders the input (and sidechain) through it and

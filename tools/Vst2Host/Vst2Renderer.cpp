@@ -14,7 +14,8 @@ Vst2Renderer::Vst2Renderer (Vst2Plugin& pluginToDrive, Settings settingsToUse, B
 {
 }
 
-juce::AudioBuffer<float> Vst2Renderer::render (const juce::AudioBuffer<float>& main, const juce::AudioBuffer<float>& sidechain)
+juce::AudioBuffer<float> Vst2Renderer::render (const juce::AudioBuffer<float>& main,
+                                               const juce::AudioBuffer<float>& sidechain)
 {
     const auto length = main.getNumSamples();
     juce::AudioBuffer<float> inputs (plugin.effect().numInputs, length);
@@ -54,5 +55,6 @@ void Vst2Renderer::copyInto (juce::AudioBuffer<float>& inputs, int firstChannel,
     const auto channels = juce::jmin (channelsPerInput, inputs.getNumChannels() - firstChannel);
 
     for (int channel = 0; channel < channels; ++channel)
-        inputs.copyFrom (firstChannel + channel, 0, signal, juce::jmin (channel, signal.getNumChannels() - 1), 0, length);
+        inputs.copyFrom (firstChannel + channel, 0, signal, juce::jmin (channel, signal.getNumChannels() - 1), 0,
+                         length);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Vst2Host/Vst2Plugin.h"
 #include "VelkaronHost/BlockSizeSequence.h"
+#include "Vst2Host/Vst2Plugin.h"
 
 #include <juce_audio_basics/juce_audio_basics.h>
 

@@ -4,10 +4,7 @@ namespace
 {
 constexpr int blockSize = 512;
 
-juce::String line (const juce::String& label, const juce::String& value)
-{
-    return label + ": " + value + "\n";
-}
+juce::String line (const juce::String& label, const juce::String& value) { return label + ": " + value + "\n"; }
 
 juce::String fourCharacters (int code)
 {
@@ -22,9 +19,12 @@ juce::String Vst2Report::describe (Vst2Plugin& plugin, double sampleRate)
 {
     const auto& effect = plugin.effect();
     juce::String text = line ("Name", plugin.effectName()) + line ("Vendor", plugin.vendorName())
-                        + line ("Product", plugin.productName()) + line ("Vendor version", juce::String (plugin.vendorVersion()))
-                        + line ("Unique ID", juce::String (effect.uniqueID) + " (" + fourCharacters (effect.uniqueID) + ")")
-                        + line ("Inputs", juce::String (effect.numInputs)) + line ("Outputs", juce::String (effect.numOutputs))
+                        + line ("Product", plugin.productName())
+                        + line ("Vendor version", juce::String (plugin.vendorVersion()))
+                        + line ("Unique ID",
+                                juce::String (effect.uniqueID) + " (" + fourCharacters (effect.uniqueID) + ")")
+                        + line ("Inputs", juce::String (effect.numInputs))
+                        + line ("Outputs", juce::String (effect.numOutputs))
                         + line ("Flags", "0x" + juce::String::toHexString (effect.flags));
 
     plugin.prepare (sampleRate, blockSize);
@@ -35,7 +35,8 @@ juce::String Vst2Report::describe (Vst2Plugin& plugin, double sampleRate)
     juce::StringArray programs;
     for (int index = 0; index < plugin.numPrograms(); ++index)
         programs.add ("\"" + juce::String (plugin.programName (index)) + "\"");
-    text << line ("Programs", juce::String (plugin.numPrograms()) + (programs.isEmpty() ? "" : ": " + programs.joinIntoString (", ")));
+    text << line ("Programs", juce::String (plugin.numPrograms())
+                                  + (programs.isEmpty() ? "" : ": " + programs.joinIntoString (", ")));
 
     text << line ("Parameters", juce::String (plugin.numParameters())) << "index\tname\tlabel\tdisplay\tvalue\n";
     for (int index = 0; index < plugin.numParameters(); ++index)

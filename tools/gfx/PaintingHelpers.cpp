@@ -22,8 +22,7 @@ void strokeRadial (juce::Graphics& g, juce::Point<float> centre, float innerRadi
     g.drawLine ({ polar (centre, innerRadius, angle), polar (centre, outerRadius, angle) }, thickness);
 }
 
-void fillShadedDisc (juce::Graphics& g, juce::Point<float> centre, float radius, juce::Colour top,
-                     juce::Colour bottom)
+void fillShadedDisc (juce::Graphics& g, juce::Point<float> centre, float radius, juce::Colour top, juce::Colour bottom)
 {
     g.setGradientFill ({ top, centre.x, centre.y - radius, bottom, centre.x, centre.y + radius, false });
     g.fillEllipse (juce::Rectangle<float> (2.0f * radius, 2.0f * radius).withCentre (centre));
@@ -44,11 +43,10 @@ void fillDiscShadow (juce::Graphics& g, juce::Point<float> centre, float radius,
     }
 }
 
-void strokeRimLight (juce::Graphics& g, juce::Point<float> centre, float radius, juce::Colour light,
-                     float thickness)
+void strokeRimLight (juce::Graphics& g, juce::Point<float> centre, float radius, juce::Colour light, float thickness)
 {
-    g.setGradientFill ({ light, centre.x, centre.y - radius, light.withAlpha (0.0f), centre.x,
-                         centre.y + radius * 0.6f, false });
+    g.setGradientFill (
+        { light, centre.x, centre.y - radius, light.withAlpha (0.0f), centre.x, centre.y + radius * 0.6f, false });
     g.drawEllipse (juce::Rectangle<float> (2.0f * radius, 2.0f * radius).withCentre (centre), thickness);
 }
 
@@ -67,8 +65,7 @@ void strokeGroove (juce::Graphics& g, juce::Point<float> centre, float radius, f
     g.strokePath (arc (centre, radius + width * 0.5f + 0.2f, travelStart + 0.05f, travelEnd - 0.05f), lip);
 }
 
-void strokeGlowing (juce::Graphics& g, const juce::Path& path, juce::Colour colour, float thickness,
-                    float glowWidth)
+void strokeGlowing (juce::Graphics& g, const juce::Path& path, juce::Colour colour, float thickness, float glowWidth)
 {
     constexpr int halos = 5;
 

@@ -11,9 +11,9 @@ class PictureSet
 public:
     struct Picture
     {
-        juce::String name; // the file is name + ".png"
-        int size;          // width and height at 1x
-        int scale;         // 1 or 2
+        juce::String name;                           // the file is name + ".png"
+        int size;                                    // width and height at 1x
+        int scale;                                   // 1 or 2
         std::function<void (juce::Graphics&)> paint; // draws in 1x pixels
     };
 

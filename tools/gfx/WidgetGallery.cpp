@@ -39,10 +39,7 @@ WidgetGallery::WidgetGallery (const juce::File& outputFolder)
     juce::LookAndFeel::setDefaultLookAndFeel (&knobLookAndFeels.velkaronLookAndFeel);
 }
 
-WidgetGallery::~WidgetGallery()
-{
-    juce::LookAndFeel::setDefaultLookAndFeel (nullptr);
-}
+WidgetGallery::~WidgetGallery() { juce::LookAndFeel::setDefaultLookAndFeel (nullptr); }
 
 bool WidgetGallery::renderAll()
 {
@@ -73,13 +70,14 @@ std::vector<WidgetGallery::State> WidgetGallery::knobStates (juce::Slider& knob,
                 if (setModulation != nullptr)
                     label << " m" << juce::String (modulation, 1);
 
-                states.push_back ({ label, [&knob, setModulation, enabled, modulation, position] {
-                                       knob.setEnabled (enabled);
-                                       knob.setValue (position, juce::dontSendNotification);
+                states.push_back ({ label, [&knob, setModulation, enabled, modulation, position]
+                                    {
+                                        knob.setEnabled (enabled);
+                                        knob.setValue (position, juce::dontSendNotification);
 
-                                       if (setModulation != nullptr)
-                                           settle (setModulation, modulation);
-                                   } });
+                                        if (setModulation != nullptr)
+                                            settle (setModulation, modulation);
+                                    } });
             }
 
     return states;
@@ -168,7 +166,8 @@ void WidgetGallery::renderModelSwitch()
     for (const bool enabled : { true, false })
         for (const auto model : { 0.0, 1.0 })
             states.push_back ({ juce::String (model == 0.0 ? "transistor" : "tube") + (enabled ? " on" : " off"),
-                                [&modelSwitch, enabled, model] {
+                                [&modelSwitch, enabled, model]
+                                {
                                     modelSwitch.setEnabled (enabled);
                                     modelSwitch.setValue (model, juce::dontSendNotification);
                                 } });
@@ -184,13 +183,15 @@ void WidgetGallery::renderToggleButtons()
     button.setSize (22, 22);
     sideChainButton.setSize (20, 20);
 
-    auto statesFor = [this] (juce::Component& widget, auto& timerOwner, const juce::String& parameterID) {
+    auto statesFor = [this] (juce::Component& widget, auto& timerOwner, const juce::String& parameterID)
+    {
         std::vector<State> states;
 
         for (const bool enabled : { true, false })
             for (const bool on : { false, true })
                 states.push_back ({ juce::String (on ? "on" : "off") + (enabled ? " enabled" : " disabled"),
-                                    [this, &widget, &timerOwner, parameterID, enabled, on] {
+                                    [this, &widget, &timerOwner, parameterID, enabled, on]
+                                    {
                                         widget.setEnabled (enabled);
                                         setParameter (parameterID, on ? 1.0f : 0.0f);
                                         timerOwner.timerCallback(); // the 100 ms poll, at once

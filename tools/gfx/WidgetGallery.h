@@ -34,8 +34,7 @@ private:
     void renderDisplay();
 
     void renderSheet (const juce::String& name, juce::Component& widget, const std::vector<State>& states);
-    void renderSheetAt (int scale, const juce::String& name, juce::Component& widget,
-                        const std::vector<State>& states);
+    void renderSheetAt (int scale, const juce::String& name, juce::Component& widget, const std::vector<State>& states);
     void writePng (const juce::File& file, const juce::Image& image);
 
     // Knob positions, enabled and disabled, and for modulated knobs three modulations.

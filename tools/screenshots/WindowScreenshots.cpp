@@ -61,7 +61,9 @@ bool WindowScreenshots::renderAll()
     for (const auto& state : circuitStates())
         render (state);
 
-    render ({ "about", {}, [] (HeadlessWindow& window)
+    render ({ "about",
+              {},
+              [] (HeadlessWindow& window)
               {
                   window.click (centreOf (window, "showAboutButton"));
                   juce::MessageManager::getInstance()->runDispatchLoopUntil (settleMilliseconds);
@@ -99,7 +101,8 @@ std::vector<WindowScreenshots::State> WindowScreenshots::circuitStates()
                     const auto* control = (tube ? tubeControls : transistorControls)[states.size() % 8];
                     const bool tellDriveCircuit = states.size() % 8 == 4; // as after a Ctrl-click
 
-                    states.push_back ({ name, parameters, [control, tellDriveCircuit] (HeadlessWindow& window)
+                    states.push_back ({ name, parameters,
+                                        [control, tellDriveCircuit] (HeadlessWindow& window)
                                         {
                                             window.moveTo (centreOf (window, control));
                                             if (tellDriveCircuit)

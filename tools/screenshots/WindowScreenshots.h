@@ -26,7 +26,7 @@ private:
     {
         juce::String name;
         std::vector<std::pair<juce::String, float>> parameters; // ID and value in the parameter's own units
-        std::function<void (HeadlessWindow&)> interact;          // what the user does once the window is open
+        std::function<void (HeadlessWindow&)> interact;         // what the user does once the window is open
     };
 
     static std::vector<State> circuitStates();

@@ -24,7 +24,10 @@ struct OutputCase
 
 const OutputCase outputCases[] = {
     { "WAV input at its own rate", "in.wav", { "--block-pattern", "1,31,512", "--offline" }, 48000.0 },
-    { "raw input at the given rate", "in.f32", { "--rate", "96000", "--random-blocks", "700", "--seed", "3" }, 96000.0 },
+    { "raw input at the given rate",
+      "in.f32",
+      { "--rate", "96000", "--random-blocks", "700", "--seed", "3" },
+      96000.0 },
     { "an export's offline blocks", "in.wav", { "--offline-from-first-block" }, 48000.0 },
 };
 
@@ -42,9 +45,15 @@ const RefusalCase refusalCases[] = {
     { "an unknown option", { "--in", "in.wav", "--out", "out.wav", "--fast" }, "unexpected argument" },
     { "a block of 0 samples", { "--in", "in.wav", "--out", "out.wav", "--block", "0" }, "at least 1" },
     { "an empty pattern entry", { "--in", "in.wav", "--out", "out.wav", "--block-pattern", "1,,2" }, "lengths like" },
-    { "a normalised value above 1", { "--in", "in.wav", "--out", "out.wav", "--set-normalised", "mixParam=1.5" }, "0 .. 1" },
-    { "a value that is not a number", { "--in", "in.wav", "--out", "out.wav", "--set", "driveParam=loud" }, "not a number" },
-    { "an unknown parameter", { "--in", "in.wav", "--out", "out.wav", "--set", "noSuchParam=1" }, "no parameter \"noSuchParam\"" },
+    { "a normalised value above 1",
+      { "--in", "in.wav", "--out", "out.wav", "--set-normalised", "mixParam=1.5" },
+      "0 .. 1" },
+    { "a value that is not a number",
+      { "--in", "in.wav", "--out", "out.wav", "--set", "driveParam=loud" },
+      "not a number" },
+    { "an unknown parameter",
+      { "--in", "in.wav", "--out", "out.wav", "--set", "noSuchParam=1" },
+      "no parameter \"noSuchParam\"" },
     { "a missing input file", { "--in", "missing.wav", "--out", "out.wav" }, "cannot read" },
     { "an output of unknown kind", { "--in", "in.wav", "--out", "out.mp3" }, "write .wav, .raw or .f32" },
 };
@@ -73,7 +82,8 @@ protected:
         return RenderCommand::run (RenderOptions::parse (joined ({ VELKARON_VST3_BUNDLE }, arguments)));
     }
 
-    const juce::File folder = juce::File::getSpecialLocation (juce::File::tempDirectory).getNonexistentChildFile ("VelkaronHostTest", {});
+    const juce::File folder = juce::File::getSpecialLocation (juce::File::tempDirectory)
+                                  .getNonexistentChildFile ("VelkaronHostTest", {});
 };
 } // namespace
 
@@ -82,8 +92,8 @@ TEST_F (RenderCommandTest, WritesWavAndRawOutputsOfTheInputsLengthAtTheRenderRat
     for (const auto& outputCase : outputCases)
     {
         SCOPED_TRACE (outputCase.description);
-        run (joined ({ "--in", outputCase.inputName, "--sidechain", "sidechain.wav", "--out", "out.wav", "--out", "out.f32",
-                       "--set", "driveParam=0.5", "--set-normalised", "mixParam=0.5" },
+        run (joined ({ "--in", outputCase.inputName, "--sidechain", "sidechain.wav", "--out", "out.wav", "--out",
+                       "out.f32", "--set", "driveParam=0.5", "--set-normalised", "mixParam=0.5" },
                      outputCase.extraArguments));
 
         const auto wav = AudioFile::read (file ("out.wav"), 0.0);
@@ -95,7 +105,9 @@ TEST_F (RenderCommandTest, WritesWavAndRawOutputsOfTheInputsLengthAtTheRenderRat
         ASSERT_EQ (raw.samples.getNumSamples(), signalLength);
 
         for (int channel = 0; channel < 2; ++channel)
-            EXPECT_EQ (std::memcmp (wav.samples.getReadPointer (channel), raw.samples.getReadPointer (channel), signalLength * sizeof (float)), 0);
+            EXPECT_EQ (std::memcmp (wav.samples.getReadPointer (channel), raw.samples.getReadPointer (channel),
+                                    signalLength * sizeof (float)),
+                       0);
     }
 }
 

@@ -37,7 +37,8 @@ inline float maxDifference (const juce::AudioBuffer<float>& first, const juce::A
 
     for (int channel = 0; channel < first.getNumChannels(); ++channel)
         for (int sample = 0; sample < first.getNumSamples(); ++sample)
-            largest = std::max (largest, std::abs (first.getSample (channel, sample) - second.getSample (channel, sample)));
+            largest = std::max (largest,
+                                std::abs (first.getSample (channel, sample) - second.getSample (channel, sample)));
 
     return largest;
 }

@@ -1,7 +1,7 @@
 #include "TestSignals.h"
+#include "VelkaronHost/AudioFile.h"
 #include "Vst2Host/Vst2RenderCommand.h"
 #include "Vst2Host/Vst2Renderer.h"
-#include "VelkaronHost/AudioFile.h"
 #include "support/ProcessorRuns.h"
 
 #include <gtest/gtest.h>
@@ -73,8 +73,8 @@ TEST_F (Vst2Module, ReportsTheDelayOfAnImpulseAsItsLatencyAtEveryRateAndQuality)
 // DAW's engine reports offline only while it renders the export.
 TEST_F (Vst2Module, ExportsFlaggedOfflineWhileProcessingAreIdenticalAndUseTheRenderQuality)
 {
-    for (const auto& [index, text] : { std::pair { 7, "80" }, { 9, "On" }, { playbackQualityIndex, "Standard" },
-                                       { renderQualityIndex, "HQ" } })
+    for (const auto& [index, text] :
+         { std::pair { 7, "80" }, { 9, "On" }, { playbackQualityIndex, "Standard" }, { renderQualityIndex, "HQ" } })
         type (index, text);
 
     const auto main = noise (2, 8192, 1);
@@ -114,16 +114,18 @@ TEST (Vst2RenderCommand, RendersAFileWithParametersByIndexOrName)
     const juce::TemporaryFile input (".wav"), output (".f32");
     AudioFile { noise (2, 4096, 3), 48000.0 }.write (input.getFile());
 
-    const auto account = Vst2RenderCommand::run (RenderOptions::parse (
-        { VELKARON_VST2_MODULE, "--in", input.getFile().getFullPathName(), "--out", output.getFile().getFullPathName(),
-          "--set", "Drive=60", "--set-normalised", "10=1", "--offline-from-first-block", "--block-pattern", "1,31,512" }));
+    const auto account = Vst2RenderCommand::run (
+        RenderOptions::parse ({ VELKARON_VST2_MODULE, "--in", input.getFile().getFullPathName(), "--out",
+                                output.getFile().getFullPathName(), "--set", "Drive=60", "--set-normalised", "10=1",
+                                "--offline-from-first-block", "--block-pattern", "1,31,512" }));
 
     EXPECT_TRUE (account.contains ("4096 samples at 48000 Hz, offline")) << account;
     const auto rendered = AudioFile::read (output.getFile(), 48000.0);
     ASSERT_EQ (rendered.samples.getNumSamples(), 4096);
     EXPECT_TRUE (allFinite (rendered.samples));
     EXPECT_GT (maxDifference (rendered.samples, noise (2, 4096, 3)), 0.05f);
-    EXPECT_THROW (Vst2RenderCommand::run (RenderOptions::parse ({ VELKARON_VST2_MODULE, "--in", input.getFile().getFullPathName(),
-                                                                   "--out", output.getFile().getFullPathName(), "--set", "Loudness=1" })),
+    EXPECT_THROW (Vst2RenderCommand::run (
+                      RenderOptions::parse ({ VELKARON_VST2_MODULE, "--in", input.getFile().getFullPathName(), "--out",
+                                              output.getFile().getFullPathName(), "--set", "Loudness=1" })),
                   std::runtime_error);
 }

@@ -1,11 +1,11 @@
 #include "TestSignals.h"
-#include "support/PrivateHome.h"
-#include "support/ProcessorRuns.h"
 #include "VelkaronHost/BlockRenderer.h"
 #include "VelkaronHost/HostedPlugin.h"
 #include "VelkaronHost/ParameterAssignment.h"
 #include "VelkaronHost/ParameterLookup.h"
 #include "VelkaronHost/Vst3Programs.h"
+#include "support/PrivateHome.h"
+#include "support/ProcessorRuns.h"
 
 #include <gtest/gtest.h>
 
@@ -74,7 +74,8 @@ class Vst3Bundle : public ::testing::Test
 protected:
     juce::AudioPluginInstance& instance() { return plugin.instance(); }
 
-    juce::AudioBuffer<float> render (const RenderCase& renderCase, const juce::AudioBuffer<float>& main, const juce::AudioBuffer<float>& sidechain)
+    juce::AudioBuffer<float> render (const RenderCase& renderCase, const juce::AudioBuffer<float>& main,
+                                     const juce::AudioBuffer<float>& sidechain)
     {
         BlockRenderer renderer (instance(), renderCase.settings, renderCase.blockSizes);
         return renderer.render (main, sidechain);
@@ -126,7 +127,8 @@ TEST_F (Vst3Bundle, SetsParametersByIdInPlainOrNormalisedValues)
     {
         SCOPED_TRACE (assignmentCase.setting);
         ParameterAssignment::parse (assignmentCase.setting, assignmentCase.scale).applyTo (instance());
-        EXPECT_NEAR (ParameterLookup::find (instance(), assignmentCase.pluginId)->getValue(), assignmentCase.expectedNormalised, 1e-5f);
+        EXPECT_NEAR (ParameterLookup::find (instance(), assignmentCase.pluginId)->getValue(),
+                     assignmentCase.expectedNormalised, 1e-5f);
     }
 }
 
@@ -267,10 +269,14 @@ struct HostTextCase
 TEST_F (Vst3Bundle, ShowsValuesWithTheirUnitsAndReadsTypedValues)
 {
     const HostTextCase shown[] = {
-        { "attackTime", 0.5f, "0.0 %" },          { "boostFreqParam", 0.5f, "433.1 Hz" },
-        { "boostAmountParam", 0.0f, "-24.00 dB" }, { "driveModelParam", 1.0f, "Tube" },
-        { "x2", 1.0f, "On" },                      { "volumeParam", 1.0f, "0.0 dB" },
-        { "playbackQParam", 0.0f, "Standard" },    { "renderQParam", 1.0f, "HQ" },
+        { "attackTime", 0.5f, "0.0 %" },
+        { "boostFreqParam", 0.5f, "433.1 Hz" },
+        { "boostAmountParam", 0.0f, "-24.00 dB" },
+        { "driveModelParam", 1.0f, "Tube" },
+        { "x2", 1.0f, "On" },
+        { "volumeParam", 1.0f, "0.0 dB" },
+        { "playbackQParam", 0.0f, "Standard" },
+        { "renderQParam", 1.0f, "HQ" },
     };
     for (const auto& [pluginId, normalised, text] : shown)
     {
@@ -330,9 +336,9 @@ TEST_F (Vst3Bundle, GivesFiniteSoundAtEveryHostRateAndQuality)
 // sidechain, must not reach the host's mix bus nor stay in the plug-in once it has passed.
 TEST_F (Vst3Bundle, RecoversFromNonFiniteInputFromTheNextBlock)
 {
-    for (const auto* setting : { "extSideChainParam=1", "transientShaperCharacterParam=100", "attackTime=100", "releaseTime=-100",
-                                 "driveModAmountParam=100", "driveParam=50", "x2=1", "toneFilterOnOffParam=1",
-                                 "toneFilterCutParam=3000", "feedbackParam=30" })
+    for (const auto* setting : { "extSideChainParam=1", "transientShaperCharacterParam=100", "attackTime=100",
+                                 "releaseTime=-100", "driveModAmountParam=100", "driveParam=50", "x2=1",
+                                 "toneFilterOnOffParam=1", "toneFilterCutParam=3000", "feedbackParam=30" })
         ParameterAssignment::parse (setting, Scale::plain).applyTo (instance());
 
     constexpr int length = 22050, burstStart = 10000, burstLength = 100, blockAfterBurst = 10240;
@@ -350,7 +356,8 @@ TEST_F (Vst3Bundle, RecoversFromNonFiniteInputFromTheNextBlock)
             for (int channel = 0; channel < 2; ++channel)
                 juce::FloatVectorOperations::fill (withBurst.getWritePointer (channel, burstStart), value, burstLength);
 
-            const auto output = inSidechain ? render (realTime, main, withBurst) : render (realTime, withBurst, sidechain);
+            const auto output = inSidechain ? render (realTime, main, withBurst)
+                                            : render (realTime, withBurst, sidechain);
             ASSERT_TRUE (allFinite (output));
 
             const auto loudnessRatio = [&] (int start, int count)
