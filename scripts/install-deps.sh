@@ -13,8 +13,10 @@ elif [ "$purpose" = test ]; then
     # Ardour's plug-in scanners load the built modules the way a host does; the editor opens
     # in a real window under Xvfb with a small window manager.
     # State, preset and settings parsing is fuzzed with libFuzzer under the sanitizers, and the
-    # host-threads scenario runs under ThreadSanitizer (clang's runtimes).
-    packages+=(libgtest-dev ardour xvfb xauth matchbox-window-manager x11-utils liblsan0 clang libclang-rt-14-dev)
+    # host-threads scenario runs under ThreadSanitizer (clang's runtimes). The house style is
+    # checked with clang-format.
+    packages+=(libgtest-dev ardour xvfb xauth matchbox-window-manager x11-utils liblsan0 clang libclang-rt-14-dev
+               clang-format)
 elif [ "$purpose" = bench ]; then
     packages+=(libbenchmark-dev)
 fi
