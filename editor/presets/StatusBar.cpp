@@ -121,17 +121,12 @@ void StatusBar::saveChosenPreset (const juce::URL& chosen)
     const auto presetName = PresetFile::presetNameFor (chosenFile.getFileName());
     const juce::URL target (chosenFile.getParentDirectory().getChildFile (presetName));
 
-    if (const auto refusal = presets.refusalToSave (target); refusal.isNotEmpty())
-    {
-        messageDisplay->setText (refusal);
-        showCurrentPresetAgain();
-        return;
-    }
-
     // The dialog warned about the file it was given, if that exists; the preset's file is another
-    // one when its ending was added here.
+    // one when its ending was added here. A save that would be refused asks nothing: the save
+    // itself says why.
     const auto file = PresetFile::fileFor (target).getLocalFile();
-    const auto declined = file != chosenFile && file.exists() && ! confirmReplacingPreset (file);
+    const auto wouldSave = presets.refusalToSave (target).isEmpty();
+    const auto declined = wouldSave && file != chosenFile && file.exists() && ! confirmReplacingPreset (file);
     if (declined || ! presets.savePreset (target))
     {
         showCurrentPresetAgain();
