@@ -119,8 +119,24 @@ bool isWritable (const std::string& path, const struct stat& info)
     return (info.st_mode & S_IWUSR) != 0 && ::faccessat (AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
 }
 
+// The replacement is made beside the file and moved over it, so its folder must take new files.
+// A folder still to be made is made in the nearest one that exists.
+bool folderTakesNewFiles (std::string folder)
+{
+    struct stat info;
+    while (::stat (folder.c_str(), &info) != 0)
+    {
+        const auto parentEnd = folder.find_last_of ('/');
+        if (errno != ENOENT || parentEnd == std::string::npos || parentEnd == 0)
+            return false;
+        folder.resize (parentEnd);
+    }
+    return S_ISDIR (info.st_mode) && ::faccessat (AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+}
+
 // Where a replacement of file goes and what lies there now; nothing when what lies there is to
-// be left alone: a link that loops, anything but a regular file, or a file made read-only.
+// be left alone (a link that loops, anything but a regular file, a file made read-only) or when
+// its folder takes no new files.
 struct Replacement
 {
     std::string path;
@@ -144,6 +160,8 @@ std::optional<Replacement> replacementFor (const juce::File& file)
     auto& existing = replacement.existing;
     replacement.exists = ::stat (path->c_str(), &existing) == 0;
     if (replacement.exists && (! S_ISREG (existing.st_mode) || ! isWritable (*path, existing)))
+        return {};
+    if (! folderTakesNewFiles (path->substr (0, path->rfind ('/'))))
         return {};
 
     return replacement;
@@ -224,6 +242,11 @@ bool RegularFile::isReadOnly (const juce::File& file)
 }
 
 bool RegularFile::mayReplace (const juce::File& file) { return replacementFor (file).has_value(); }
+
+bool RegularFile::mayCreateIn (const juce::File& folder)
+{
+    return folderTakesNewFiles (folder.getFullPathName().toStdString());
+}
 
 bool RegularFile::replaceAtomically (const juce::File& file, const void* data, size_t size)
 {

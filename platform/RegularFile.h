@@ -33,8 +33,13 @@ struct RegularFile
     static bool isReadOnly (const juce::File& file);
 
     // Whether replaceAtomically would go ahead with the file as it is now: false for what it
-    // leaves alone (a read-only file, a link that loops, anything but a regular file).
+    // leaves alone (a read-only file, a link that loops, anything but a regular file, a folder
+    // this process may not make files in).
     static bool mayReplace (const juce::File& file);
+
+    // Whether this process may make files in folder, or in the nearest folder that exists when
+    // it does not: what replaceAtomically needs of the folder a file lies in.
+    static bool mayCreateIn (const juce::File& folder);
 
     // Replaces the file's contents as one step: the bytes go into a new file in the same folder,
     // which then takes the file's place, so a crash or a full disk leaves the old file whole. An

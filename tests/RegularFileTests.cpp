@@ -196,6 +196,30 @@ TEST_F (RegularFileTest, AFileItsOwnerMayNotWriteIsNeverReplaced)
     EXPECT_EQ (namesInFolder(), juce::StringArray ({ "file", "link" })) << "no temporary file is left behind";
 }
 
+TEST_F (RegularFileTest, WhatMayBeReplacedIsWhatAFolderThatTakesNoFilesLets)
+{
+    HostileFiles::makeFile (file, "kept");
+    const auto fresh = folder.getChildFile ("fresh");
+    const auto deeper = folder.getChildFile ("deeper/fresh");
+    {
+        const HostileFiles::UnwritableFolder readOnly (folder);
+        ASSERT_TRUE (readOnly.holds());
+
+        for (const auto& place : { file, fresh, deeper })
+        {
+            EXPECT_FALSE (RegularFile::mayReplace (place)) << place.getFileName();
+            EXPECT_FALSE (RegularFile::replaceAtomically (place, "replaced", 8)) << place.getFileName();
+        }
+        EXPECT_FALSE (RegularFile::mayCreateIn (folder));
+        EXPECT_FALSE (RegularFile::mayCreateIn (deeper.getParentDirectory()));
+    }
+
+    EXPECT_EQ (contentsOf (file), "kept");
+    EXPECT_TRUE (RegularFile::mayReplace (file));
+    EXPECT_TRUE (RegularFile::mayCreateIn (deeper.getParentDirectory())) << "made in the folder that exists";
+    EXPECT_FALSE (RegularFile::mayCreateIn (file)) << "a file takes no files";
+}
+
 TEST_F (RegularFileTest, ALinkToAFileNotMadeYetMakesItAndALoopOrAMissingFolderIsLeftAlone)
 {
     const auto link = folder.getChildFile ("link");

@@ -18,6 +18,10 @@
 #include <vector>
 
 #include <dirent.h>
+#include <fcntl.h>
+
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -80,6 +84,49 @@ inline bool makeUnreadableFile (const juce::File& file, const std::string& bytes
     EXPECT_EQ (::chmod (file.getFullPathName().toRawUTF8(), 0), 0);
     return ::access (file.getFullPathName().toRawUTF8(), R_OK) != 0;
 }
+
+// A folder in which this process may make no file while the scope lasts: mode 555, and for root,
+// who writes there all the same, the immutable flag too. Put back afterwards, so that the folder
+// can be removed.
+class UnwritableFolder
+{
+public:
+    explicit UnwritableFolder (const juce::File& folder)
+        : path (folder.getFullPathName().toStdString())
+    {
+        EXPECT_EQ (::chmod (path.c_str(), 0555), 0) << path;
+        if (::geteuid() == 0)
+            immutable = setImmutable (true);
+    }
+
+    ~UnwritableFolder()
+    {
+        if (immutable)
+            setImmutable (false);
+        ::chmod (path.c_str(), 0755);
+    }
+
+    // False where root may not set the flag: the folder takes files then all the same.
+    bool holds() const { return ::access (path.c_str(), W_OK) != 0; }
+
+private:
+    bool setImmutable (bool on) const
+    {
+        const int descriptor = ::open (path.c_str(), O_RDONLY | O_DIRECTORY);
+        if (descriptor < 0)
+            return false;
+
+        int flags = 0;
+        auto changed = ::ioctl (descriptor, FS_IOC_GETFLAGS, &flags) == 0;
+        flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+        changed = changed && ::ioctl (descriptor, FS_IOC_SETFLAGS, &flags) == 0;
+        ::close (descriptor);
+        return changed;
+    }
+
+    std::string path;
+    bool immutable = false;
+};
 
 // What lies at a path, for telling whether anything changed: nothing, or its type and mode, its
 // size, and the bytes of a small file or the target of a link (not followed). Paths are bytes,
