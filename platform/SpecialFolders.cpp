@@ -114,6 +114,8 @@ juce::File documentsFolderIn (const std::vector<std::optional<juce::String>>& li
 }
 } // namespace
 
+juce::String SpecialFolders::home() { return pathOrEmpty (homeFolder()); }
+
 juce::String SpecialFolders::documents()
 {
     const auto home = homeFolder();

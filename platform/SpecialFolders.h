@@ -8,6 +8,9 @@
 // into the name of another folder.
 struct SpecialFolders
 {
+    // The user's home folder ($HOME), when it is usable and there.
+    static juce::String home();
+
     // The user's documents folder: the one that the XDG user dirs name, else ~/Documents; none
     // when their line for it is not well-formed UTF-8.
     static juce::String documents();

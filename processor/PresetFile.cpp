@@ -3,6 +3,7 @@
 #include "platform/RegularFile.h"
 #include "platform/ResolvedPath.h"
 #include "processor/PluginStateXml.h"
+#include "processor/PresetLibrary.h"
 
 namespace
 {
@@ -30,6 +31,17 @@ juce::String PresetFile::presetNameFor (const juce::String& typedName)
     const juce::String ending (".xml");
     const auto endsWithXml = typedName.length() > ending.length() && typedName.endsWithIgnoreCase (ending);
     return endsWithXml ? typedName.dropLastCharacters (ending.length()) : typedName;
+}
+
+juce::String PresetFile::refusalOfName (const juce::String& presetName)
+{
+    if (! presetName.containsNonWhitespaceChars())
+        return blankNameMessage;
+    if (presetName == "." || presetName == "..")
+        return dotNameMessage;
+    if (PresetLibrary::isHidden (presetName))
+        return hiddenNameMessage;
+    return {};
 }
 
 bool PresetFile::write (const juce::AudioProcessor& processor, const juce::File& file)

@@ -16,6 +16,9 @@ public:
     inline static const juce::String folderInTheWayMessage { "A folder has that name; the preset was not saved" };
     inline static const juce::String hiddenNameMessage { "A preset name cannot begin with a dot" };
     inline static const juce::String notListedMessage { "Saved; the menu does not list presets in that folder" };
+    inline static const juce::String dotNameMessage { "\".\" and \"..\" name folders, not presets" };
+    inline static const juce::String blankNameMessage { "A preset name needs a visible character" };
+    inline static const juce::String readOnlyFolderMessage { "The folder is read-only; the preset was not saved" };
 
     // A preset is about 1.5 KB; nothing near this size is one.
     static constexpr size_t maximumFileSize = 1 << 20;
@@ -32,6 +35,10 @@ public:
     // less an ".xml" ending in any letter case, since the file gets that ending anyway. Any
     // other dot is part of the name.
     static juce::String presetNameFor (const juce::String& typedName);
+
+    // Why no preset may have this name, one line for the user; empty when it may. A name the
+    // menu would hide or show as nothing, and the names of a folder and its parent, are refused.
+    static juce::String refusalOfName (const juce::String& presetName);
 
     // Writes the processor's parameters as a preset, creating the file's folder when needed.
     // The file is replaced as one step: when anything fails, false, and a file that was

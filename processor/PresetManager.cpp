@@ -24,13 +24,23 @@ void PresetManager::setPresetURL (const juce::URL& url)
 
 bool PresetManager::savePreset (juce::URL target)
 {
-    if (const auto refusal = refusalToSave (target); refusal.isNotEmpty())
+    const auto targetFile = target.getLocalFile();
+    return saveAs (targetFile.getParentDirectory(), targetFile.getFileName(), PresetFile::fileFor (target));
+}
+
+bool PresetManager::savePreset (const juce::File& folder, const juce::String& presetName)
+{
+    return saveAs (folder, presetName, juce::URL (folder.getChildFile (presetName + ".xml")));
+}
+
+bool PresetManager::saveAs (const juce::File& folder, const juce::String& presetName, const juce::URL& file)
+{
+    if (const auto refusal = refusalToSave (folder, presetName); refusal.isNotEmpty())
     {
         showMessage (refusal);
         return false;
     }
 
-    const auto file = PresetFile::fileFor (target);
     if (! PresetFile::write (processor, file.getLocalFile()))
     {
         showMessage (PresetFile::notSavedMessage);
@@ -44,22 +54,25 @@ bool PresetManager::savePreset (juce::URL target)
     return true;
 }
 
-juce::String PresetManager::refusalToSave (const juce::URL& target) const
+juce::String PresetManager::refusalToSave (const juce::File& folder, const juce::String& presetName) const
 {
     if (PluginConstants::userPresetFolder.isEmpty())
-        return SettingsFile::noHomeMessage;
+        return SettingsFile::presetsOffMessage();
 
-    if (! PresetFile::maySaveInto (target.getLocalFile().getParentDirectory(), SettingsFile().presetSaveFolder()))
+    if (const auto refusal = PresetFile::refusalOfName (presetName); refusal.isNotEmpty())
+        return refusal;
+
+    if (! PresetFile::maySaveInto (folder, SettingsFile().presetSaveFolder()))
         return PresetFile::wrongFolderMessage;
 
-    const auto file = PresetFile::fileFor (target).getLocalFile();
-    if (PresetLibrary::isHidden (file.getFileName()))
-        return PresetFile::hiddenNameMessage;
-
+    const auto file = folder.getChildFile (presetName + ".xml");
     if (file.isDirectory())
         return PresetFile::folderInTheWayMessage;
 
-    return RegularFile::mayReplace (file) ? juce::String() : PresetFile::notSavedMessage;
+    if (RegularFile::mayReplace (file))
+        return {};
+    return folder.isDirectory() && ! RegularFile::mayCreateIn (folder) ? PresetFile::readOnlyFolderMessage
+                                                                       : PresetFile::notSavedMessage;
 }
 
 void PresetManager::loadPreset (juce::URL source)

@@ -21,15 +21,18 @@ public:
     static constexpr int defaultPresetIndex = 6;
 
     // Preset operations, on the message thread. A save's target names the file without its
-    // extension; true when the file was written.
+    // extension; true when the file was written. The save dialog's answer is given as a folder
+    // and a name, so that a name which is no file's ("", ".", "..") reaches the checks as typed.
     bool savePreset (juce::URL target);
+    bool savePreset (const juce::File& folder, const juce::String& presetName);
     void loadPreset (juce::URL source);
     void loadDefaultPreset();
     void initialiseParameters();
 
-    // Why a save to target would be refused, one line for the user; empty when it would go
-    // ahead. Asked before anything else, so that nobody is asked to replace a file that stays.
-    juce::String refusalToSave (const juce::URL& target) const;
+    // Why a save of presetName into folder would be refused, one line for the user; empty when
+    // it would go ahead. Asked before anything else, so that nobody is asked to replace a file
+    // that stays.
+    juce::String refusalToSave (const juce::File& folder, const juce::String& presetName) const;
 
     // Preset reference. The message thread and the host's state calls (on threads of the
     // host's choosing, never the audio thread) share it, so the URL is only copied in and out
@@ -52,6 +55,7 @@ public:
     std::function<void()> onPresetLoaded;
 
 private:
+    bool saveAs (const juce::File& folder, const juce::String& presetName, const juce::URL& file);
     void showMessage (const juce::String& message) const;
     void tellPresetLoaded() const;
 

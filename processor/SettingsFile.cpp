@@ -1,6 +1,7 @@
 #include "processor/SettingsFile.h"
 
 #include "platform/RegularFile.h"
+#include "platform/SpecialFolders.h"
 #include "platform/Utf8Text.h"
 #include "processor/DocumentScan.h"
 #include "processor/PluginConstants.h"
@@ -31,21 +32,27 @@ std::optional<juce::var> parse (const juce::MemoryBlock& data)
 }
 } // namespace
 
+juce::String SettingsFile::presetsOffMessage()
+{
+    return SpecialFolders::home().isEmpty() ? noHomeMessage : unnamedDocumentsMessage;
+}
+
 SettingsFile::SettingsFile()
     : file (PluginConstants::settingsFilePath)
 {
-    if (PluginConstants::userPresetFolder.isEmpty())
-        report (noHomeMessage);
+    const auto defaultIsKnown = PluginConstants::userPresetFolder.isNotEmpty();
+    if (! defaultIsKnown)
+        report (presetsOffMessage());
     else if (PluginConstants::settingsFilePath.isEmpty())
         report (noSettingsFolderMessage);
 
     if (PluginConstants::settingsFilePath.isEmpty())
         settings = defaultSettings();
     else
-        readOrCreate();
+        readOrCreate (defaultIsKnown);
 }
 
-void SettingsFile::readOrCreate()
+void SettingsFile::readOrCreate (bool mayCreateOrReplace)
 {
     const auto contents = RegularFile::read (file, maximumFileSize);
 
@@ -55,7 +62,7 @@ void SettingsFile::readOrCreate()
             if (const auto parsed = parse (contents.data))
             {
                 settings = *parsed;
-                mayWrite = ! RegularFile::isReadOnly (file);
+                mayWrite = mayCreateOrReplace && ! RegularFile::isReadOnly (file);
                 if (! mayWrite)
                     report (readOnlyMessage);
             }
@@ -63,8 +70,8 @@ void SettingsFile::readOrCreate()
 
         case RegularFile::Status::missing:
             settings = defaultSettings();
-            mayWrite = true;
-            if (! file.getParentDirectory().createDirectory() || ! write())
+            mayWrite = mayCreateOrReplace;
+            if (mayWrite && (! file.getParentDirectory().createDirectory() || ! write()))
                 report (notSavedMessage);
             return;
 

@@ -11,6 +11,8 @@
 // The file holds the user's choices, so it is never overwritten unless it was read and
 // understood (or was not there) and its owner may write it: one that cannot be read, is not a
 // regular file or is read-only stays as it is and the instance keeps its settings in memory.
+// So does every instance while the default user-preset folder is not known, which would
+// otherwise be stored as an empty folder, the setting that lets presets be saved anywhere.
 // A link is followed, also to a file not made yet.
 class SettingsFile
 {
@@ -20,6 +22,9 @@ public:
 
     // Why settings or user presets are not kept, for the message display.
     inline static const juce::String noHomeMessage { "No home folder: settings and user presets are off" };
+    inline static const juce::String unnamedDocumentsMessage {
+        "The Documents folder's name is not UTF-8: presets are off"
+    };
     inline static const juce::String noSettingsFolderMessage {
         "No folder for the settings: the user preset folder cannot be changed"
     };
@@ -32,6 +37,9 @@ public:
 
     // The settings are about 100 bytes; nothing near this size is ours.
     static constexpr size_t maximumFileSize = 1 << 20;
+
+    // Why there are no preset folders: no home folder, or a Documents folder that cannot be named.
+    static juce::String presetsOffMessage();
 
     SettingsFile();
 
@@ -55,7 +63,7 @@ public:
     juce::File presetSaveFolder() const;
 
 private:
-    void readOrCreate();
+    void readOrCreate (bool mayCreateOrReplace);
     void report (const juce::String& problem);
     bool write() const;
 

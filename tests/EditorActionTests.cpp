@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace Id = ParameterIds;
 
@@ -44,6 +45,15 @@ juce::StringArray itemTexts (const juce::ComboBox& box)
         texts.add (box.getItemText (index));
 
     return texts;
+}
+
+// The dialog's answer as the user typed it into the user folder: "." and ".." stay as they are,
+// and nothing after the last separator names no file.
+juce::URL typedInto (const juce::File& folder, const juce::String& typed)
+{
+    if (typed.isEmpty())
+        return juce::URL (juce::URL (folder).toString (false) + "/");
+    return juce::URL (juce::File (folder.getFullPathName() + "/" + typed));
 }
 } // namespace
 
@@ -339,6 +349,64 @@ TEST_F (EditorActionTest, ReplacingIsAskedOnlyWhenTheSaveWouldGoAheadAndTheBoxNe
         saveAs ({});
         EXPECT_EQ (box().getText(), testCase.boxText) << "after a cancelled save: " << description;
     }
+}
+
+TEST_F (EditorActionTest, ANameThatNamesNoPresetOrAFolderThatTakesNoFileIsRefusedBeforeAnythingIsAsked)
+{
+    // User/a is a folder beside the preset User/a.xml, with a folder b inside.
+    writePreset (userFolder().getChildFile ("a.xml"), 0.6f);
+    ASSERT_TRUE (userFolder().getChildFile ("a/b").createDirectory().wasOk());
+
+    const struct
+    {
+        const char* typed;
+        bool userFolderTakesFiles;
+        juce::String message;
+    } cases[] = {
+        { "a/..xml", true, PresetFile::dotNameMessage },
+        { "a/.", true, PresetFile::dotNameMessage },
+        { "a/b/..xml", true, PresetFile::dotNameMessage },
+        { "..", true, PresetFile::dotNameMessage },
+        { ".", true, PresetFile::dotNameMessage },
+        { "", true, PresetFile::blankNameMessage },
+        { " .xml", true, PresetFile::blankNameMessage },
+        { "   ", true, PresetFile::blankNameMessage },
+        { "Mine", false, PresetFile::readOnlyFolderMessage },
+        { "New", false, PresetFile::readOnlyFolderMessage },
+    };
+
+    replacementAnswer = true;
+    for (const auto& testCase : cases)
+    {
+        const auto description = juce::String ("typed \"") + testCase.typed + "\"";
+        openEditorOnAlpha();
+        replacementsAsked.clear();
+        const auto before = HostileFiles::fingerprintOfTree (juce::File (PluginConstants::presetRootFolder));
+        {
+            std::optional<HostileFiles::UnwritableFolder> readOnly;
+            if (! testCase.userFolderTakesFiles)
+            {
+                ASSERT_TRUE (readOnly.emplace (userFolder()).holds()) << description;
+            }
+
+            dialogAnswer = typedInto (userFolder(), testCase.typed);
+            pick (PresetBrowser::savePresetAsId);
+        }
+
+        EXPECT_EQ (replacementsAsked.joinIntoString (", "), "") << description;
+        EXPECT_EQ (messageText(), testCase.message) << description;
+        EXPECT_EQ (box().getText(), juce::String ("Alpha")) << description;
+        EXPECT_EQ (processor->presets.presetIndex, alphaId) << description;
+        EXPECT_EQ (processor->presets.presetURL().toString (false), juce::URL (alpha).toString (false)) << description;
+        EXPECT_EQ (HostileFiles::fingerprintOfTree (juce::File (PluginConstants::presetRootFolder)), before)
+            << "nothing written: " << description;
+    }
+
+    // The same answer in a folder that takes files again goes ahead as before.
+    dialogAnswer = typedInto (userFolder(), "Mine");
+    pick (PresetBrowser::savePresetAsId);
+    EXPECT_EQ (replacementsAsked, juce::StringArray ("Mine.xml"));
+    EXPECT_EQ (processor->presets.presetURL(), juce::URL (mine));
 }
 
 TEST_F (EditorActionTest, ChangingTheUserFolderOnTheAboutScreenRebuildsTheMenu)

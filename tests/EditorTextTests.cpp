@@ -6,6 +6,7 @@
 #include "editor/widgets/ToggleParameterSlider.h"
 #include "processor/Parameters.h"
 #include "processor/PresetFile.h"
+#include "processor/SettingsFile.h"
 #include "support/ChangeRecorder.h"
 #include "support/HeadlessWindow.h"
 #include "support/InkProbe.h"
@@ -406,4 +407,17 @@ TEST_F (EditorTextTest, EveryHelpTextAndPresetMessageFitsTheMessageDisplay)
     processor->presets.savePreset (juce::URL (factoryFolder().getChildFile ("Refused")));
     ASSERT_EQ (messageText(), PresetFile::wrongFolderMessage);
     expectShownWhole (*e.messageDisplay);
+
+    // Every other line the presets and the settings may leave there.
+    for (const auto& message :
+         { PresetFile::notAPresetMessage, PresetFile::notSavedMessage, PresetFile::folderInTheWayMessage,
+           PresetFile::hiddenNameMessage, PresetFile::notListedMessage, PresetFile::dotNameMessage,
+           PresetFile::blankNameMessage, PresetFile::readOnlyFolderMessage, SettingsFile::noHomeMessage,
+           SettingsFile::unnamedDocumentsMessage, SettingsFile::noSettingsFolderMessage,
+           SettingsFile::unreadableMessage, SettingsFile::readOnlyMessage, SettingsFile::notSavedMessage,
+           SettingsFile::missingUserFolderMessage })
+    {
+        e.messageDisplay->setText (message);
+        expectShownWhole (*e.messageDisplay);
+    }
 }

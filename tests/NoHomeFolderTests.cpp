@@ -6,6 +6,7 @@
 
 #include "editor/VelkaronAudioProcessorEditor.h"
 #include "editor/presets/PresetBrowser.h"
+#include "platform/SpecialFolders.h"
 #include "platform/Utf8Text.h"
 #include "processor/PluginConstants.h"
 #include "processor/PresetFile.h"
@@ -181,4 +182,75 @@ TEST_F (NoSettingsFolder, TheEditorSaysWhatIsOffAndUserPresetsAreSavedAndListed)
     EXPECT_EQ (browser.presetComboBox->getText(), "Mine");
     EXPECT_EQ (textOf (*editor.messageDisplay), SettingsFile::noSettingsFolderMessage);
     EXPECT_EQ (HostileFiles::fingerprintOfTreeAt (dataHome), dataHomeBefore);
+}
+
+// With a home folder whose ~/.config/user-dirs.dirs names the Documents folder in Latin-1, the
+// presets have no place: UnnamedDocumentsFolder. CTest's entry UnnamedDocumentsFolder then mends
+// the line, as its user would, and starts the next instance: MendedDocumentsFolder.
+namespace
+{
+class UnnamedDocumentsFolder : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (PluginConstants::userPresetFolder.isNotEmpty() || SpecialFolders::home().isEmpty())
+            GTEST_SKIP() << "runs in CTest's entry UnnamedDocumentsFolder";
+        ASSERT_NE (PluginConstants::settingsFilePath, "");
+    }
+
+    const juce::File settingsFile { PluginConstants::settingsFilePath };
+};
+
+class MendedDocumentsFolder : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (std::getenv ("VELKARON_DOCUMENTS_LINE_MENDED") == nullptr)
+            GTEST_SKIP() << "runs in CTest's entry UnnamedDocumentsFolder";
+        ASSERT_NE (PluginConstants::userPresetFolder, "");
+    }
+};
+
+// What the user does in a window: it opens, lists the presets, and the about screen's RESET
+// stores the default user folder.
+void openTheWindowAndResetTheUserFolder()
+{
+    VelkaronAudioProcessor processor;
+    const std::unique_ptr<juce::AudioProcessorEditor> opened (processor.createEditorIfNeeded());
+    auto& editor = dynamic_cast<VelkaronAudioProcessorEditor&> (*opened);
+    deliverPendingMessages();
+    EXPECT_EQ (textOf (*editor.messageDisplay), SettingsFile::unnamedDocumentsMessage);
+
+    SettingsFile().setProperty (SettingsFile::userPresetPathKey, PluginConstants::userPresetFolder);
+    EXPECT_EQ (processor.presets.refusalToSave (juce::File ("/tmp"), "Mine"), SettingsFile::unnamedDocumentsMessage);
+}
+} // namespace
+
+TEST_F (UnnamedDocumentsFolder, TheWindowSaysThePresetsAreOffAndNoSettingsFileIsWrittenOrReplaced)
+{
+    EXPECT_EQ (SettingsFile().problem(), SettingsFile::unnamedDocumentsMessage);
+
+    // A file from before, naming a folder that is gone: the menu would put the default back.
+    const auto earlier = "{\r\n  \"PresetPathUser\": \"/gone/User\"\r\n}";
+    HostileFiles::makeFile (settingsFile, earlier);
+    openTheWindowAndResetTheUserFolder();
+    EXPECT_EQ (settingsFile.loadFileAsString(), earlier);
+    EXPECT_TRUE (settingsFile.deleteFile());
+
+    // Last, as the user's first session: nothing is left for the next instance to take.
+    openTheWindowAndResetTheUserFolder();
+    EXPECT_FALSE (settingsFile.exists());
+}
+
+TEST_F (MendedDocumentsFolder, TheNextInstanceKeepsSavesInTheUserFolder)
+{
+    EXPECT_EQ (SettingsFile().getProperty (SettingsFile::userPresetPathKey), PluginConstants::userPresetFolder);
+
+    VelkaronAudioProcessor processor;
+    const auto factoryPreset = juce::File (PluginConstants::factoryPresetFolder).getChildFile ("Tube/Tube Drive");
+    EXPECT_FALSE (processor.presets.savePreset (juce::URL (factoryPreset)));
+    EXPECT_FALSE (factoryPreset.withFileExtension ("xml").exists());
+    EXPECT_EQ (processor.presets.refusalToSave (juce::File ("/tmp"), "Mine"), PresetFile::wrongFolderMessage);
 }

@@ -117,17 +117,20 @@ void StatusBar::saveChosenPreset (const juce::URL& chosen)
         return;
     }
 
+    // The name as typed: an answer that ends in a separator names a folder and no file, and
+    // "." or ".." must not become the folder they stand for.
     const auto chosenFile = chosen.getLocalFile();
-    const auto presetName = PresetFile::presetNameFor (chosenFile.getFileName());
-    const juce::URL target (chosenFile.getParentDirectory().getChildFile (presetName));
+    const auto namesNoFile = chosen.toString (false).endsWithChar ('/');
+    const auto folder = namesNoFile ? chosenFile : chosenFile.getParentDirectory();
+    const auto presetName = namesNoFile ? juce::String() : PresetFile::presetNameFor (chosenFile.getFileName());
 
     // The dialog warned about the file it was given, if that exists; the preset's file is another
     // one when its ending was added here. A save that would be refused asks nothing: the save
     // itself says why.
-    const auto file = PresetFile::fileFor (target).getLocalFile();
-    const auto wouldSave = presets.refusalToSave (target).isEmpty();
+    const auto wouldSave = presets.refusalToSave (folder, presetName).isEmpty();
+    const auto file = folder.getChildFile (presetName + ".xml");
     const auto declined = wouldSave && file != chosenFile && file.exists() && ! confirmReplacingPreset (file);
-    if (declined || ! presets.savePreset (target))
+    if (declined || ! presets.savePreset (folder, presetName))
     {
         showCurrentPresetAgain();
         return;
