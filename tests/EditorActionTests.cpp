@@ -353,9 +353,13 @@ TEST_F (EditorActionTest, ReplacingIsAskedOnlyWhenTheSaveWouldGoAheadAndTheBoxNe
 
 TEST_F (EditorActionTest, ANameThatNamesNoPresetOrAFolderThatTakesNoFileIsRefusedBeforeAnythingIsAsked)
 {
-    // User/a is a folder beside the preset User/a.xml, with a folder b inside.
+    // User/a is a folder beside the preset User/a.xml, with a folder b inside. A preset that
+    // was named with blanks before is still listed.
     writePreset (userFolder().getChildFile ("a.xml"), 0.6f);
     ASSERT_TRUE (userFolder().getChildFile ("a/b").createDirectory().wasOk());
+    writePreset (userFolder().getChildFile ("  .xml"), 0.6f);
+    openEditorOnAlpha();
+    ASSERT_TRUE (itemTexts (box()).contains ("  "));
 
     const struct
     {
