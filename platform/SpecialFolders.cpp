@@ -122,8 +122,8 @@ juce::String SpecialFolders::documents()
 
     // Read here rather than by the framework, which would wait on a FIFO for ever and garble a
     // line of another encoding. A file that cannot be read names no folder: the conventional one
-    // is used.
-    constexpr size_t sensibleSize = 1 << 16;
+    // is used. Real files are a few hundred bytes; the limit only keeps a runaway one out.
+    constexpr size_t sensibleSize = 1 << 20;
     const auto contents = RegularFile::read (home.getChildFile (".config/user-dirs.dirs"), sensibleSize);
     const auto lines = contents.status == RegularFile::Status::read ? userDirectoriesLines (contents.data)
                                                                     : std::vector<std::optional<juce::String>>();

@@ -189,6 +189,8 @@ TEST (SpecialFolders, OnlyTheDocumentsLineOfTheUserDirectoriesDecides)
     const std::string musicInLatin1 = "XDG_MUSIC_DIR=\"$HOME/M\xfa"
                                       "sica\"";
     const std::string documentsInDokumente = "XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"";
+    // One comment line of size bytes, its end included: what makes a file far longer than real ones.
+    const auto comments = [] (size_t size) { return std::string (size - 1, '#') + "\n"; };
 
     const UserDirectoriesCase cases[] = {
         { "a Latin-1 byte in another line", written (musicInLatin1 + "\n" + documentsInDokumente + "\n"), "Dokumente" },
@@ -198,6 +200,9 @@ TEST (SpecialFolders, OnlyTheDocumentsLineOfTheUserDirectoriesDecides)
           written ("XDG_DOCUMENTS_DIR=\"$HOME/Missing\"\n" + documentsInDokumente + "\n"), "Dokumente" },
         { "the documents line in Latin-1",
           written (musicInLatin1 + "\nXDG_DOCUMENTS_DIR=\"$HOME/Dokumente f\xfcr Musik\"\n"), nullptr },
+        { "a long file", written (comments (100 << 10) + documentsInDokumente + "\n"), "Dokumente" },
+        { "a file longer than any user's", written (comments ((1 << 20) + 1) + documentsInDokumente + "\n"),
+          "Documents" },
         { "a documents line naming a missing folder", written ("XDG_DOCUMENTS_DIR=\"$HOME/Missing\"\n"), "Documents" },
         { "no file", [] (const juce::File& file) { return file.deleteFile(); }, "Documents" },
         { "a file its owner may not read",
@@ -258,6 +263,7 @@ TEST (SpecialFolders, AWellFormedFileGivesTheFolderTheFrameworkGives)
         "XDG_DOCUMENTS_DIR_OLD=\"$HOME/Mes documents\"\nXDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n",
         "XDG_DESKTOP_DIR=\"$HOME/Dokumente\"\nXDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"=x\n",
         "XDG_DOCUMENTS_DIR=\"$HOME/" + accented + "\"\n",
+        juce::String::repeatedString ("# A comment line\n", 6400) + "XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n",
     };
 
     {
@@ -268,7 +274,7 @@ TEST (SpecialFolders, AWellFormedFileGivesTheFolderTheFrameworkGives)
             ASSERT_TRUE (userDirectories.replaceWithText (text, false, false, nullptr));
             EXPECT_EQ (SpecialFolders::documents(),
                        juce::File::getSpecialLocation (juce::File::userDocumentsDirectory).getFullPathName())
-                << text;
+                << text.getLastCharacters (200);
         }
     }
     EXPECT_TRUE (scratchHome.deleteRecursively());
