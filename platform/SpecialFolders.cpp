@@ -7,7 +7,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace
 {
@@ -53,11 +56,38 @@ bool isDocumentsLine (const char* begin, const char* end)
     return (size_t) (end - begin) >= keyLength && std::memcmp (begin, documentsKey, keyLength) == 0;
 }
 
+// The folder a line names, read as the framework reads a line of text, but on bytes it cannot
+// read: $HOME stands for the home folder, and the name is the text after "=", trimmed and unquoted.
+std::string folderNamedIn (std::string line, const std::string& home)
+{
+    const std::string homeVariable = "$HOME";
+    for (auto at = line.find (homeVariable); at != std::string::npos; at = line.find (homeVariable, at + home.size()))
+        line.replace (at, homeVariable.size(), home);
+
+    const auto equals = line.find ('=');
+    const auto value = equals == std::string::npos ? std::string() : line.substr (equals + 1);
+    const auto first = std::find_if_not (value.begin(), value.end(), isBlank);
+    const auto last = std::find_if_not (value.rbegin(), value.rend(), isBlank).base();
+    const auto name = first < last ? std::string (first, last) : std::string();
+
+    const auto isQuote = [] (char byte) { return byte == '"' || byte == '\''; };
+    if (name.empty() || ! isQuote (name.front()))
+        return name;
+    return name.substr (1, name.size() - (name.size() > 1 && isQuote (name.back()) ? 2 : 1));
+}
+
+bool isFolder (const std::string& path)
+{
+    struct stat info;
+    return ! path.empty() && ::stat (path.c_str(), &info) == 0 && S_ISDIR (info.st_mode);
+}
+
 // The lines of user-dirs.dirs. A file of well-formed text is split as the framework splits it,
 // so that the folders it found stay the same. Otherwise each line counts on its own: one whose
-// bytes are no text is left out, or kept as nothing when it is a documents line, whose folder
-// cannot then be known.
-std::vector<std::optional<juce::String>> userDirectoriesLines (const juce::MemoryBlock& data)
+// bytes are no text is left out, unless it is a documents line naming a folder that is there,
+// which is kept as nothing, as that folder cannot be named. One naming no folder is passed over,
+// as the framework passes over such a line.
+std::vector<std::optional<juce::String>> userDirectoriesLines (const juce::MemoryBlock& data, const juce::File& home)
 {
     std::vector<std::optional<juce::String>> lines;
     if (const auto text = Utf8Text::decodeFile (data))
@@ -78,7 +108,8 @@ std::vector<std::optional<juce::String>> userDirectoriesLines (const juce::Memor
         const auto* lineEnd = std::find_if (begin, end, [] (char byte) { return byte == '\n' || byte == '\r'; });
         if (auto line = Utf8Text::decode (begin, (size_t) (lineEnd - begin)))
             lines.emplace_back (std::move (line));
-        else if (isDocumentsLine (begin, lineEnd))
+        else if (isDocumentsLine (begin, lineEnd)
+                 && isFolder (folderNamedIn ({ begin, lineEnd }, home.getFullPathName().toStdString())))
             lines.emplace_back();
 
         begin = lineEnd == end ? end : lineEnd + 1;
@@ -88,7 +119,8 @@ std::vector<std::optional<juce::String>> userDirectoriesLines (const juce::Memor
 
 // The documents folder by the desktop's convention, as the framework finds it: the first
 // documents line that names an existing folder, with $HOME standing for the home folder;
-// otherwise ~/Documents. None when a documents line before that one cannot be read as text.
+// otherwise ~/Documents. None when a documents line before that one names an existing folder in
+// bytes that cannot be read as text.
 juce::File documentsFolderIn (const std::vector<std::optional<juce::String>>& lines, const juce::File& home)
 {
     for (const auto& line : lines)
@@ -124,10 +156,10 @@ juce::String SpecialFolders::documents()
 
     // Read here rather than by the framework, which would wait on a FIFO for ever and garble a
     // line of another encoding. A file that cannot be read names no folder: the conventional one
-    // is used.
-    constexpr size_t sensibleSize = 1 << 16;
+    // is used. Real files are a few hundred bytes; the limit only keeps a runaway one out.
+    constexpr size_t sensibleSize = 1 << 20;
     const auto contents = RegularFile::read (home.getChildFile (".config/user-dirs.dirs"), sensibleSize);
-    const auto lines = contents.status == RegularFile::Status::read ? userDirectoriesLines (contents.data)
+    const auto lines = contents.status == RegularFile::Status::read ? userDirectoriesLines (contents.data, home)
                                                                     : std::vector<std::optional<juce::String>>();
     return pathOrEmpty (documentsFolderIn (lines, home));
 }

@@ -12,7 +12,7 @@ struct SpecialFolders
     static juce::String home();
 
     // The user's documents folder: the one that the XDG user dirs name, else ~/Documents; none
-    // when their line for it is not well-formed UTF-8.
+    // when their line for it names a folder that is there in bytes that are not well-formed UTF-8.
     static juce::String documents();
 
     // The per-user folder for application data that stays on this machine

@@ -178,6 +178,9 @@ TEST (SpecialFolders, OnlyTheDocumentsLineOfTheUserDirectoriesDecides)
 {
     const auto scratchHome = juce::File (homePath()).getNonexistentChildFile ("velkaron-user-dirs", "");
     ASSERT_TRUE (scratchHome.getChildFile ("Dokumente").createDirectory());
+    // Made as bytes: the framework's strings cannot hold the Latin-1 name.
+    const std::string latin1Folder = "Dokumente f\xfcr Musik";
+    ASSERT_EQ (::mkdir ((scratchHome.getFullPathName().toStdString() + "/" + latin1Folder).c_str(), 0700), 0);
     const auto written = [] (const std::string& bytes)
     {
         return [bytes] (const juce::File& file)
@@ -189,6 +192,9 @@ TEST (SpecialFolders, OnlyTheDocumentsLineOfTheUserDirectoriesDecides)
     const std::string musicInLatin1 = "XDG_MUSIC_DIR=\"$HOME/M\xfa"
                                       "sica\"";
     const std::string documentsInDokumente = "XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"";
+    const std::string missingInLatin1 = "XDG_DOCUMENTS_DIR=\"$HOME/Fehlt f\xfcr Musik\"";
+    // One comment line of size bytes, its end included: what makes a file far longer than real ones.
+    const auto comments = [] (size_t size) { return std::string (size - 1, '#') + "\n"; };
 
     const UserDirectoriesCase cases[] = {
         { "a Latin-1 byte in another line", written (musicInLatin1 + "\n" + documentsInDokumente + "\n"), "Dokumente" },
@@ -196,8 +202,16 @@ TEST (SpecialFolders, OnlyTheDocumentsLineOfTheUserDirectoriesDecides)
           written ("\xef\xbb\xbf  XDG_DOCUMENTS_DIR=$HOME/Dokumente\r\n" + musicInLatin1 + "\r\n"), "Dokumente" },
         { "the first line naming an existing folder",
           written ("XDG_DOCUMENTS_DIR=\"$HOME/Missing\"\n" + documentsInDokumente + "\n"), "Dokumente" },
-        { "the documents line in Latin-1",
-          written (musicInLatin1 + "\nXDG_DOCUMENTS_DIR=\"$HOME/Dokumente f\xfcr Musik\"\n"), nullptr },
+        { "the documents line in Latin-1, naming a folder that is there",
+          written (musicInLatin1 + "\n\t XDG_DOCUMENTS_DIR = '$HOME/" + latin1Folder + "'  \n" + documentsInDokumente
+                   + "\n"),
+          nullptr },
+        { "the documents line in Latin-1 naming no folder, then a good one",
+          written (missingInLatin1 + "\n" + documentsInDokumente + "\n"), "Dokumente" },
+        { "the documents line in Latin-1 naming no folder", written (missingInLatin1 + "\n"), "Documents" },
+        { "a long file", written (comments (100 << 10) + documentsInDokumente + "\n"), "Dokumente" },
+        { "a file longer than any user's", written (comments ((1 << 20) + 1) + documentsInDokumente + "\n"),
+          "Documents" },
         { "a documents line naming a missing folder", written ("XDG_DOCUMENTS_DIR=\"$HOME/Missing\"\n"), "Documents" },
         { "no file", [] (const juce::File& file) { return file.deleteFile(); }, "Documents" },
         { "a file its owner may not read",
@@ -258,6 +272,7 @@ TEST (SpecialFolders, AWellFormedFileGivesTheFolderTheFrameworkGives)
         "XDG_DOCUMENTS_DIR_OLD=\"$HOME/Mes documents\"\nXDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n",
         "XDG_DESKTOP_DIR=\"$HOME/Dokumente\"\nXDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"=x\n",
         "XDG_DOCUMENTS_DIR=\"$HOME/" + accented + "\"\n",
+        juce::String::repeatedString ("# A comment line\n", 6400) + "XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n",
     };
 
     {
@@ -268,7 +283,7 @@ TEST (SpecialFolders, AWellFormedFileGivesTheFolderTheFrameworkGives)
             ASSERT_TRUE (userDirectories.replaceWithText (text, false, false, nullptr));
             EXPECT_EQ (SpecialFolders::documents(),
                        juce::File::getSpecialLocation (juce::File::userDocumentsDirectory).getFullPathName())
-                << text;
+                << text.getLastCharacters (200);
         }
     }
     EXPECT_TRUE (scratchHome.deleteRecursively());
