@@ -47,6 +47,16 @@ juce::String stateXml (const juce::String& attributes, const juce::String& tag =
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?> <" + tag + " " + attributes + "/>";
 }
 
+// The parameters' values as a state's element holds them, in the processor's order.
+std::vector<juce::String> valueTextsIn (const juce::XmlElement& element, const juce::AudioProcessor& processor)
+{
+    std::vector<juce::String> texts;
+    for (auto* parameter : processor.getParameters())
+        texts.push_back (
+            element.getStringAttribute (dynamic_cast<juce::AudioProcessorParameterWithID*> (parameter)->paramID));
+    return texts;
+}
+
 // A state whose element holds levels more elements, each inside the one before.
 juce::String nested (const juce::String& state, int levels)
 {
@@ -342,16 +352,21 @@ TEST_F (HostStateTest, EveryValueAParameterCanHoldIsWrittenBackByteForByte)
 
 TEST_F (HostStateTest, StateCallsFromAHostThreadBesidePresetWorkLeaveAConsistentProcessor)
 {
-    // The same scenario runs under ThreadSanitizer in tests/threads; here it must at least
-    // neither crash nor leave a preset reference the message thread did not set. The host's
-    // last restore may be of a state it took before the first save, which names the default.
-    runPresetThreadsScenario (*processor, userFolder(), 3);
+    // The same scenario runs under ThreadSanitizer in tests/threads; here the processor must end
+    // as the host's last restore left it, whatever the threads did before.
+    const auto restored = runPresetThreadsScenario (*processor, userFolder(), 3);
+    const auto element = juce::parseXML (xmlTextOf (restored));
+    ASSERT_NE (element, nullptr) << xmlTextOf (restored);
+    const auto reference = element->getStringAttribute ("presetURL");
+    ASSERT_TRUE (juce::URL (reference).getLocalFile().isAChildOf (userFolder())) << reference;
 
+    EXPECT_EQ (processor->presets.presetURL().toString (false), reference);
+    EXPECT_EQ (processor->presets.presetIndex.load(), element->getIntAttribute ("presetIndex"));
     const auto state = stateOf (*processor);
+    const auto held = juce::parseXML (xmlTextOf (state));
+    ASSERT_NE (held, nullptr);
+    EXPECT_EQ (valueTextsIn (*held, *processor), valueTextsIn (*element, *processor));
+
     apply (state);
     EXPECT_EQ (stateOf (*processor), state);
-    const auto current = processor->presets.presetURL();
-    const auto file = current.getLocalFile();
-    EXPECT_TRUE (file.isAChildOf (userFolder()) || file == processor->presets.defaultPresetURL.getLocalFile())
-        << current.toString (false);
 }

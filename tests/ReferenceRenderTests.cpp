@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+// A configuration is known by its name, in test names and messages alike; gtest would dump its
+// bytes, pointers included.
+namespace ReferenceRenders
+{
+static void PrintTo (const Configuration& configuration, std::ostream* stream) { *stream << configuration.name; }
+} // namespace ReferenceRenders
+
 namespace
 {
 // The chain's output on this machine matches the references bit for bit; the margin leaves
@@ -21,7 +28,5 @@ TEST_P (ReferenceRender, MatchesTheKeptOutput)
     EXPECT_LE (ReferenceRenders::maxDifference (ReferenceRenders::render (GetParam()), reference), tolerance);
 }
 
-INSTANTIATE_TEST_SUITE_P (Configurations, ReferenceRender, ::testing::ValuesIn (ReferenceRenders::configurations()),
-                          [] (const auto& info)
-                          { return juce::String (info.param.name).replaceCharacter ('-', '_').toStdString(); });
+INSTANTIATE_TEST_SUITE_P (Configurations, ReferenceRender, ::testing::ValuesIn (ReferenceRenders::configurations()));
 } // namespace

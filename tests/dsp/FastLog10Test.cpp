@@ -11,6 +11,8 @@ struct LogCase
     float expected;
 };
 
+void PrintTo (const LogCase& testCase, std::ostream* stream) { *stream << "At" << testCase.x; }
+
 class FastLog10Values : public testing::TestWithParam<LogCase>
 {
 };

@@ -47,6 +47,8 @@ struct BiquadCase
     double expectedGain;
 };
 
+void PrintTo (const BiquadCase& testCase, std::ostream* stream) { *stream << testCase.name; }
+
 class BiquadResponse : public testing::TestWithParam<BiquadCase>
 {
 };
@@ -88,8 +90,7 @@ INSTANTIATE_TEST_SUITE_P (
                      BiquadCase { "BandPassPassesItsCentre", BiquadFilter::bandPass, 1000.0f, 1000.0, 1.0 },
                      BiquadCase { "BandPassStopsDc", BiquadFilter::bandPass, 1000.0f, 0.0, 0.0 },
                      BiquadCase { "BandStopRemovesItsCentre", BiquadFilter::bandStop, 1000.0f, 1000.0, 0.0 },
-                     BiquadCase { "BandStopPassesDc", BiquadFilter::bandStop, 1000.0f, 0.0, 1.0 }),
-    [] (const testing::TestParamInfo<BiquadCase>& info) { return std::string (info.param.name); });
+                     BiquadCase { "BandStopPassesDc", BiquadFilter::bandStop, 1000.0f, 0.0, 1.0 }));
 
 class PeakingFilterTest : public testing::Test
 {

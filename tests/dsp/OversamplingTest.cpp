@@ -146,6 +146,11 @@ struct StreamingCase
     std::uint32_t seed;
 };
 
+void PrintTo (const StreamingCase& testCase, std::ostream* stream)
+{
+    *stream << "Factor" << testCase.factor << "UpTo" << testCase.maxCallLength << "Seed" << testCase.seed;
+}
+
 class StreamingWithShorterCalls : public testing::TestWithParam<StreamingCase>
 {
 };
@@ -194,13 +199,7 @@ TEST_P (StreamingWithShorterCalls, GivesTheSameOutputAsFullSubBlocks)
 INSTANTIATE_TEST_SUITE_P (CallLengths, StreamingWithShorterCalls,
                           testing::Values (StreamingCase { 4, 1, 1 }, StreamingCase { 8, 1, 2 },
                                            StreamingCase { 4, 32, 3 }, StreamingCase { 8, 32, 4 },
-                                           StreamingCase { 8, 7, 5 }, StreamingCase { 8, 3, 6 }),
-                          [] (const testing::TestParamInfo<StreamingCase>& info)
-                          {
-                              return "Factor" + std::to_string (info.param.factor) + "UpTo"
-                                     + std::to_string (info.param.maxCallLength) + "Seed"
-                                     + std::to_string (info.param.seed);
-                          });
+                                           StreamingCase { 8, 7, 5 }, StreamingCase { 8, 3, 6 }));
 
 // Runs prepare with the request, then selects its kernel in the fixed or the designed mode.
 template <typename Filter>
@@ -217,6 +216,12 @@ struct OversizedRequest
     int factor, tapsPerPhase, blockSize;
     bool designedKernel;
 };
+
+void PrintTo (const OversizedRequest& request, std::ostream* stream)
+{
+    *stream << (request.decimator ? "Decimator" : "Interpolator") << request.factor << "x" << request.tapsPerPhase
+            << "TapsBlock" << request.blockSize << (request.designedKernel ? "Designed" : "Fixed");
+}
 
 class OversamplingCapacity : public testing::TestWithParam<OversizedRequest>
 {

@@ -16,6 +16,11 @@ struct ImpulseCase
     int position;
 };
 
+void PrintTo (const ImpulseCase& testCase, std::ostream* stream)
+{
+    *stream << "Factor" << testCase.factor << "At" << testCase.position;
+}
+
 class InterpolatorImpulse : public testing::TestWithParam<ImpulseCase>
 {
 };

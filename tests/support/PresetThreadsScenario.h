@@ -12,9 +12,12 @@
 
 // What a host may do to one processor at once: a thread of its own gets and sets the state over
 // and over while the message thread loads and saves presets, opens the editor and picks presets,
-// saves and inits in it. Run on the message thread; presetFolder must lie below the user-preset
-// folder, for the saves.
-inline void runPresetThreadsScenario (VelkaronAudioProcessor& processor, const juce::File& presetFolder, int rounds)
+// saves and inits in it. Then the host reloads its project, from threads of its own: it takes a
+// state that names a preset saved in presetFolder, the message thread saves another, and the host
+// restores the state it took, which is returned. Run on the message thread; presetFolder must lie
+// below the user-preset folder, for the saves.
+inline juce::MemoryBlock runPresetThreadsScenario (VelkaronAudioProcessor& processor, const juce::File& presetFolder,
+                                                   int rounds)
 {
     const auto first = presetFolder.getChildFile ("First.xml");
     const auto second = presetFolder.getChildFile ("Second.xml");
@@ -56,4 +59,16 @@ inline void runPresetThreadsScenario (VelkaronAudioProcessor& processor, const j
 
     finished = true;
     hostStateThread.join();
+
+    processor.presets.loadPreset (juce::URL (first));
+    processor.presets.savePreset (juce::URL (presetFolder.getChildFile ("Kept")));
+    juce::MemoryBlock kept;
+    std::thread ([&processor, &kept] { processor.getStateInformation (kept); }).join();
+
+    processor.presets.loadPreset (juce::URL (second));
+    processor.presets.savePreset (juce::URL (presetFolder.getChildFile ("Saved")));
+    ++processor.presets.presetIndex;
+
+    std::thread ([&processor, &kept] { processor.setStateInformation (kept.getData(), (int) kept.getSize()); }).join();
+    return kept;
 }
