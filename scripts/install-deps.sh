@@ -14,10 +14,10 @@ elif [ "$purpose" = test ]; then
     # in a real window under Xvfb with a small window manager.
     # State, preset and settings parsing is fuzzed with libFuzzer under the sanitizers, and the
     # host-threads scenario runs under ThreadSanitizer (clang's runtimes). The house style is
-    # checked with clang-format. The launcher of every test process locks, detaches and ties its
-    # command to itself with util-linux.
+    # checked with clang-format. The tests read CTest's list of entries with jq; the launcher of
+    # every test process locks, detaches and ties its command to itself with util-linux.
     packages+=(libgtest-dev ardour xvfb xauth matchbox-window-manager x11-utils liblsan0 clang libclang-rt-14-dev
-               clang-format util-linux)
+               clang-format jq util-linux)
 elif [ "$purpose" = bench ]; then
     packages+=(libbenchmark-dev)
 fi
