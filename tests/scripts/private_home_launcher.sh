@@ -37,7 +37,8 @@ eventually()
 }
 
 gone() { ! kill -0 "$1" 2> /dev/null; }
-nothingRuns() { ! running "$1" && ! running "$2"; }
+stopped() { ! running "$1"; }
+nothingRuns() { stopped "$1" && stopped "$2"; }
 noScratchFolder() { [[ $(scratchFolders) -eq 0 ]]; }
 
 # A test that has started a process of its own is stopped as ctest or a user stops the launcher.
@@ -56,6 +57,14 @@ for signal in TERM INT HUP KILL; do
     kill -KILL "$command" "$child" 2> /dev/null
     wait "$launched" 2> /dev/null
 done
+
+# What a command leaves running is asked to stop, and may tidy up as a display server does.
+server=$TMPDIR/server
+bash "$launcher" "$homes" bash -c '
+    bash -c '\''trap "touch \"\$1\"; exit" TERM; echo $$ > "$1.pid"; sleep 300 & wait'\'' _ "$1" &
+    until [[ -s $1.pid ]]; do sleep 0.05; done' _ "$server"
+eventually stopped "$(< "$server.pid")" || fail "a process the command left runs on"
+[[ -e $server ]] || fail "a process the command left was not asked to stop"
 
 # The command's status is the launcher's.
 status=0

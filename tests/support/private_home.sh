@@ -72,20 +72,28 @@ kill -KILL -- -"$command" "$command"
 rm -rf "$1"'
 exec {toGuard}> >(exec setsid -f bash -c "$guard" guard "$scratch" > /dev/null 2>&1)
 
-# The command leads a process group of its own, so that what it starts is stopped with it; the
-# kernel stops the command itself the moment the launcher dies.
+# The command leads a session and process group of its own, so that what it starts is stopped
+# with it; the kernel stops the command itself the moment the launcher dies.
 setsid setpriv --pdeathsig KILL -- "$@" {toGuard}>&- &
 command=$!
 echo "$command" >&"$toGuard"
 
-stopCommand()
+# Stops what is left of the command's session: asked first, as a display server, for one, removes
+# its lock files when asked, then killed. A zombie is gone: only its parent's wait is missing.
+stopSession()
 {
+    kill -0 -- -"$command" 2> /dev/null || return 0
     kill -TERM -- -"$command" 2> /dev/null
     for _ in {1..20}; do
-        kill -0 "$command" 2> /dev/null || break
+        ps -o stat= --sid "$command" | grep -qv '^Z' || break
         sleep 0.1
     done
     kill -KILL -- -"$command" 2> /dev/null
+}
+
+stopCommand()
+{
+    stopSession
     wait "$command"
     echo done >&"$toGuard"
     exit "$1"
@@ -97,6 +105,6 @@ trap 'stopCommand 143' TERM
 wait "$command"
 status=$?
 # What the command started and left running goes with it.
-kill -KILL -- -"$command" 2> /dev/null
+stopSession
 echo done >&"$toGuard"
 exit "$status"
