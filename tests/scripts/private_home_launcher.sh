@@ -96,6 +96,10 @@ eventually gone "$holder" || fail "the launcher runs on"
 kill -KILL "$holder" "$heldCommand" 2> /dev/null
 eventually noScratchFolder || fail "scratch folders are left: $(ls "$homes")"
 
+# A homes folder given by a relative path still gives whole paths, as the programs take them.
+(cd "$TMPDIR" && bash "$launcher" homes bash -c '[[ $HOME == /* && $TMPDIR == /* && $VELKARON_PRIVATE_HOME == /* ]]') \
+    || fail "a relative homes folder gives relative folders"
+
 # Without a home folder: HOME is unset, and there is no home folder to fall back on.
 bash "$launcher" "$homes" --without-home bash -c '[[ -z ${HOME+set} && ! -e $VELKARON_PRIVATE_HOME/home ]]' \
     || fail "--without-home leaves a home folder"

@@ -31,7 +31,9 @@ if [[ ${BASH_SOURCE[0]} != "$0" ]]; then
 fi
 
 set -uo pipefail
+# The programs take the folders as they are given: whole paths, whatever the working folder.
 homes=$1
+[[ $homes == /* ]] || homes=$PWD/$homes
 shift
 withoutHome=false
 if [[ ${1:-} == --without-home ]]; then
