@@ -41,15 +41,25 @@ stopped() { ! running "$1"; }
 nothingRuns() { stopped "$1" && stopped "$2"; }
 noScratchFolder() { [[ $(scratchFolders) -eq 0 ]]; }
 
+# Stops the launcher with a signal, or as ctest does on a time-out: kills it and its children.
+stop()
+{
+    if [[ $1 == tree ]]; then
+        kill -KILL $(ps -o pid= --ppid "$2") "$2"
+    else
+        kill -"$1" "$2"
+    fi
+}
+
 # A test that has started a process of its own is stopped as ctest or a user stops the launcher.
-for signal in TERM INT HUP KILL; do
+for signal in TERM INT HUP KILL tree; do
     started=$TMPDIR/started.$signal
     env --default-signal=INT bash "$launcher" "$homes" \
         bash -c 'sleep 300 & echo "$$ $!" > "$1"; wait' _ "$started" &
     launched=$!
     eventually test -s "$started" || { fail "$signal: the command did not start"; continue; }
     read -r command child < "$started"
-    kill -"$signal" "$launched"
+    stop "$signal" "$launched"
     eventually gone "$launched" || fail "$signal: the launcher runs on"
     kill -KILL "$launched" 2> /dev/null
     eventually nothingRuns "$command" "$child" || fail "$signal: the test's processes run on"
