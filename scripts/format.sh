@@ -5,6 +5,13 @@
 # The VST2 interface header keeps the layout of the interface it describes.
 set -euo pipefail
 
+# Anything else, a mistyped --check above all, must not format the sources.
+if [ $# -gt 1 ] || { [ $# -eq 1 ] && [ "$1" != --check ]; }; then
+    echo "usage:" >&2
+    sed -n '3,4s/^#   /  /p' "$0" >&2
+    exit 2
+fi
+
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
 

@@ -14,9 +14,11 @@ elif [ "$purpose" = test ]; then
     # in a real window under Xvfb with a small window manager.
     # State, preset and settings parsing is fuzzed with libFuzzer under the sanitizers, and the
     # host-threads scenario runs under ThreadSanitizer (clang's runtimes). The house style is
-    # checked with clang-format.
+    # checked with clang-format. The tests read CTest's list of entries with jq; the launcher of
+    # every test process locks, detaches and ties its command to itself with util-linux, and
+    # looks for what the command left running with procps.
     packages+=(libgtest-dev ardour xvfb xauth matchbox-window-manager x11-utils liblsan0 clang libclang-rt-14-dev
-               clang-format)
+               clang-format jq util-linux procps)
 elif [ "$purpose" = bench ]; then
     packages+=(libbenchmark-dev)
 fi

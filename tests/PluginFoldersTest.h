@@ -13,7 +13,7 @@ class PluginFoldersTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE (inPrivateHome()) << "HOME must be the tests' private folder, not " << home().getFullPathName();
+        ASSERT_TRUE (inPrivateHome()) << PrivateHome::refusal();
         removePluginFolders();
     }
 
@@ -39,8 +39,7 @@ private:
     static bool inPrivateHome()
     {
         const auto homeFolder = home();
-        return isPrivateHome (homeFolder.getFullPathName().toStdString())
-               && juce::File (PluginConstants::presetRootFolder).isAChildOf (homeFolder)
+        return PrivateHome::refusal().empty() && juce::File (PluginConstants::presetRootFolder).isAChildOf (homeFolder)
                && juce::File (PluginConstants::localDataFolder).isAChildOf (homeFolder);
     }
 

@@ -7,7 +7,7 @@
 // The processor and the editor need JUCE's message manager, as they have in a host.
 int main (int argc, char** argv)
 {
-    if (! mayRunTests (argc, argv))
+    if (! PrivateHome::mayRunTests (argc, argv))
         return 1;
     ::testing::InitGoogleTest (&argc, argv);
     juce::ScopedJuceInitialiser_GUI juceRuntime;

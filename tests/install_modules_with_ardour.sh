@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs the built modules with scripts/install-modules.sh into a scratch home and checks
+# Installs the built modules with scripts/install-modules.sh into a private home and checks
 # where they went and that Ardour finds them there: the VST3 on Ardour's default search path
 # (~/.vst3), the VST2 module through the link in the system folder that Ardour searches
 # (/usr/local/lib/lxvst, a scratch folder here, given to Ardour in its place).
@@ -14,14 +14,10 @@ artefacts=$(realpath "$1")
 ardourLib=/usr/lib/ardour7
 timeLimit=120
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/install_modules.XXXXXX")
-trap 'rm -rf "$work"' EXIT
-export HOME=$work/home
-export XDG_CONFIG_HOME=$HOME/.config XDG_CACHE_HOME=$HOME/.cache XDG_DATA_HOME=$HOME/.local/share
-export XDG_STATE_HOME=$HOME/.local/state XDG_RUNTIME_DIR=$work/runtime
+# The modules go below HOME: a private home's.
+: "${VELKARON_PRIVATE_HOME:?runs in a private home: through ctest or tests/support/private_home.sh}"
+work=$(mktemp -d "$TMPDIR/install_modules.XXXXXX")
 unset LXVST_PATH LXVST_PLUGINS VST_PATH VST3_PATH
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
 
 systemFolder=$work/usr-local-lib-lxvst
 VELKARON_LXVST_DIR=$systemFolder bash "$root/scripts/install-modules.sh" "$artefacts"

@@ -94,14 +94,10 @@ scanner=$ardourLib/ardour-vst-scanner
 [[ -x $scanner ]] || die "$scanner not found: install Ardour (apt-get install -y ardour)"
 [[ -x $ardourLua ]] || die "$ardourLua not found: install Ardour (apt-get install -y ardour)"
 
-# Ardour writes its caches and settings below HOME and the XDG folders.
-workDir=$(mktemp -d "${TMPDIR:-/tmp}/scan_with_ardour.XXXXXX")
-trap 'rm -rf "$workDir"' EXIT
-export HOME=$workDir/home
-export XDG_CONFIG_HOME=$HOME/.config XDG_CACHE_HOME=$HOME/.cache XDG_DATA_HOME=$HOME/.local/share
-export XDG_STATE_HOME=$HOME/.local/state XDG_RUNTIME_DIR=$workDir/runtime
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
+# Ardour writes its caches and settings below HOME and the XDG folders: they are a private home's.
+[[ -n ${VELKARON_PRIVATE_HOME:-} ]] \
+    || exec bash "$(dirname "$0")/support/private_home.sh" "${TMPDIR:-/tmp}/velkaron-homes" bash "$0" "$@"
+workDir=$(mktemp -d "$TMPDIR/scan_with_ardour.XXXXXX")
 
 # Ardour only finds plug-ins on its search paths, and the cache is keyed by the
 # exact path scanned, so scan the copy that the session will look up.

@@ -6,7 +6,7 @@
 
 int main (int argc, char** argv)
 {
-    if (! mayRunTests (argc, argv))
+    if (! PrivateHome::mayRunTests (argc, argv))
         return 1;
     ::testing::InitGoogleTest (&argc, argv);
     // JUCE's VST3 hosting and the hosted plug-in need a message manager on this thread.

@@ -87,8 +87,10 @@ protected:
 
 TEST (HostTestEnvironment, KeepsThePluginAwayFromTheRealHome)
 {
-    const auto home = juce::File::getSpecialLocation (juce::File::userHomeDirectory).getFullPathName();
-    ASSERT_TRUE (isPrivateHome (home.toStdString())) << home;
+    const auto home = juce::File::getSpecialLocation (juce::File::userHomeDirectory).getFullPathName().toStdString();
+    const char* scratch = std::getenv ("VELKARON_PRIVATE_HOME");
+    ASSERT_NE (scratch, nullptr);
+    EXPECT_TRUE (PrivateHome::liesIn (PrivateHome::realPath (home), PrivateHome::realPath (scratch))) << home;
 }
 
 TEST_F (Vst3Bundle, ShowsTheHostItsIdentity)

@@ -10,15 +10,13 @@ bundle=$2
 leak_sanitizer=$3
 [ -f "$leak_sanitizer" ] || { echo "no LeakSanitizer runtime at '$leak_sanitizer'" >&2; exit 1; }
 
-# The plug-in keeps its settings and looks for presets below HOME: give it a scratch one.
-home=$(mktemp -d)
-trap 'rm -rf "$home"' EXIT
+# The plug-in keeps its settings and looks for presets below HOME, and the toolkit keeps its
+# cache in XDG_CACHE_HOME: they are a private home's.
+: "${VELKARON_PRIVATE_HOME:?runs in a private home: through ctest or tests/support/private_home.sh}"
 
 status=0
 output=$("$(dirname "$0")/../on_virtual_display.sh" \
-         env HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" \
-             XDG_CACHE_HOME="$home/.cache" XDG_DOCUMENTS_DIR="$home/Documents" LD_PRELOAD="$leak_sanitizer" \
-             "$host" open-editor "$bundle" --seconds=1) || status=$?
+         env LD_PRELOAD="$leak_sanitizer" "$host" open-editor "$bundle" --seconds=1) || status=$?
 echo "$output"
 [ "$status" -eq 0 ] || exit "$status"
 
