@@ -23,9 +23,16 @@ enterScratchHome()
     mkdir -p -m 700 "$HOME" "$XDG_RUNTIME_DIR"
 }
 
+# Removes a scratch folder, also one in which a test that was stopped had made a folder immutable
+# (HostileFiles::UnwritableFolder, run as root).
+removeScratch()
+{
+    rm -rf "$1" 2> /dev/null || { chattr -R -i "$1" 2> /dev/null; rm -rf "$1"; }
+}
+
 if [[ ${BASH_SOURCE[0]} != "$0" ]]; then
     scratch=$(mktemp -d "${TMPDIR:-/tmp}/$1.XXXXXX")
-    trap 'rm -rf "$scratch"' EXIT
+    trap 'removeScratch "$scratch"' EXIT
     enterScratchHome
     return
 fi
@@ -48,13 +55,13 @@ fi
 exec {homesLock}< "$homes"
 flock "$homesLock"
 for left in "$homes"/home.*; do
-    [[ -d $left ]] && flock -n "$left" rm -rf "$left"
+    [[ -d $left ]] && flock -n "$left" bash -c "$(declare -f removeScratch); removeScratch \"\$1\"" sweep "$left"
 done
 scratch=$(mktemp -d "$homes/home.XXXXXX")
 exec {scratchLock}< "$scratch"
 flock "$scratchLock"
 exec {homesLock}<&-
-trap 'rm -rf "$scratch"' EXIT
+trap 'removeScratch "$scratch"' EXIT
 
 enterScratchHome
 export VELKARON_PRIVATE_HOME="$scratch"
@@ -68,10 +75,11 @@ fi
 # descends from it, so the guard leaves the launcher's family. Told the command, it stops the
 # command's process group and removes the scratch folder when the launcher goes without saying
 # it is done.
-guard='read -r command || exit
+guard="$(declare -f removeScratch)"'
+read -r command || exit
 read -r finished && exit
 kill -KILL -- -"$command" "$command"
-rm -rf "$1"'
+removeScratch "$1"'
 exec {toGuard}> >(exec setsid -f bash -c "$guard" guard "$scratch" > /dev/null 2>&1)
 
 # The command leads a session and process group of its own, so that what it starts is stopped
