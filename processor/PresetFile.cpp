@@ -24,7 +24,10 @@ bool PresetFile::maySaveInto (const juce::File& folder, const juce::File& userFo
            && isWithin (*resolvedFolder, *resolvedUserFolder);
 }
 
-juce::URL PresetFile::fileFor (const juce::URL& target) { return juce::URL (target.toString (false) + ".xml"); }
+juce::File PresetFile::fileFor (const juce::File& folder, const juce::String& presetName)
+{
+    return folder.getChildFile (presetName + ".xml");
+}
 
 juce::String PresetFile::presetNameFor (const juce::String& typedName)
 {

@@ -28,8 +28,8 @@ public:
     // counts.
     static bool maySaveInto (const juce::File& folder, const juce::File& userFolder);
 
-    // The URL of the file that a save target names: target names the file without extension.
-    static juce::URL fileFor (const juce::URL& target);
+    // The file of the preset presetName in folder.
+    static juce::File fileFor (const juce::File& folder, const juce::String& presetName);
 
     // The name of the preset that a name typed into the save dialog gives: the name as typed,
     // less an ".xml" ending in any letter case, since the file gets that ending anyway. Any

@@ -25,15 +25,10 @@ void PresetManager::setPresetURL (const juce::URL& url)
 bool PresetManager::savePreset (juce::URL target)
 {
     const auto targetFile = target.getLocalFile();
-    return saveAs (targetFile.getParentDirectory(), targetFile.getFileName(), PresetFile::fileFor (target));
+    return savePreset (targetFile.getParentDirectory(), targetFile.getFileName());
 }
 
 bool PresetManager::savePreset (const juce::File& folder, const juce::String& presetName)
-{
-    return saveAs (folder, presetName, juce::URL (folder.getChildFile (presetName + ".xml")));
-}
-
-bool PresetManager::saveAs (const juce::File& folder, const juce::String& presetName, const juce::URL& file)
 {
     if (const auto refusal = refusalToSave (folder, presetName); refusal.isNotEmpty())
     {
@@ -41,14 +36,15 @@ bool PresetManager::saveAs (const juce::File& folder, const juce::String& preset
         return false;
     }
 
-    if (! PresetFile::write (processor, file.getLocalFile()))
+    const auto file = PresetFile::fileFor (folder, presetName);
+    if (! PresetFile::write (processor, file))
     {
         showMessage (PresetFile::notSavedMessage);
         return false;
     }
-    setPresetURL (file);
+    setPresetURL (juce::URL (file));
 
-    if (! PresetLibrary::lists (file.getLocalFile()))
+    if (! PresetLibrary::lists (file))
         showMessage (PresetFile::notListedMessage);
 
     return true;
@@ -65,7 +61,7 @@ juce::String PresetManager::refusalToSave (const juce::File& folder, const juce:
     if (! PresetFile::maySaveInto (folder, SettingsFile().presetSaveFolder()))
         return PresetFile::wrongFolderMessage;
 
-    const auto file = folder.getChildFile (presetName + ".xml");
+    const auto file = PresetFile::fileFor (folder, presetName);
     if (file.isDirectory())
         return PresetFile::folderInTheWayMessage;
 

@@ -55,7 +55,6 @@ public:
     std::function<void()> onPresetLoaded;
 
 private:
-    bool saveAs (const juce::File& folder, const juce::String& presetName, const juce::URL& file);
     void showMessage (const juce::String& message) const;
     void tellPresetLoaded() const;
 

@@ -128,7 +128,7 @@ void StatusBar::saveChosenPreset (const juce::URL& chosen)
     // one when its ending was added here. A save that would be refused asks nothing: the save
     // itself says why.
     const auto wouldSave = presets.refusalToSave (folder, presetName).isEmpty();
-    const auto file = folder.getChildFile (presetName + ".xml");
+    const auto file = PresetFile::fileFor (folder, presetName);
     const auto declined = wouldSave && file != chosenFile && file.exists() && ! confirmReplacingPreset (file);
     if (declined || ! presets.savePreset (folder, presetName))
     {
