@@ -1,8 +1,8 @@
 #include "editor/VelkaronAudioProcessorEditor.h"
 #include "editor/presets/PresetBrowser.h"
 #include "processor/PluginConstants.h"
-#include "processor/SettingsFile.h"
 #include "processor/VelkaronAudioProcessor.h"
+#include "processor/state/SettingsFile.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "editor/VelkaronAudioProcessorEditor.h"
-#include "processor/HostState.h"
+#include "processor/state/HostState.h"
 
 VelkaronAudioProcessor::VelkaronAudioProcessor()
     : juce::AudioProcessor (BusesProperties()

@@ -3,9 +3,9 @@
 #include <JuceHeader.h>
 
 #include "processor/Parameters.h"
-#include "processor/PresetManager.h"
 #include "processor/engine/BlockParameters.h"
 #include "processor/engine/SaturationEngine.h"
+#include "processor/state/PresetManager.h"
 
 #include <array>
 #include <atomic>

@@ -1,7 +1,7 @@
 // The checks that text from outside passes before the framework's strings and parsers see it.
 
 #include "platform/Utf8Text.h"
-#include "processor/DocumentScan.h"
+#include "processor/state/DocumentScan.h"
 
 #include <JuceHeader.h>
 

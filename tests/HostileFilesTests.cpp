@@ -5,8 +5,8 @@
 #include "EditorTest.h"
 #include "ParameterValues.h"
 #include "editor/presets/PresetBrowser.h"
-#include "processor/PresetFile.h"
-#include "processor/SettingsFile.h"
+#include "processor/state/PresetFile.h"
+#include "processor/state/SettingsFile.h"
 #include "support/ChangeRecorder.h"
 #include "support/HostileFiles.h"
 

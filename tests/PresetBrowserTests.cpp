@@ -4,7 +4,7 @@
 #include "PluginFoldersTest.h"
 #include "editor/Palette.h"
 #include "editor/presets/PresetBrowser.h"
-#include "processor/SettingsFile.h"
+#include "processor/state/SettingsFile.h"
 #include "support/ChangeRecorder.h"
 #include "support/HeadlessWindow.h"
 #include "support/PixelProbe.h"

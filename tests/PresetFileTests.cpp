@@ -1,8 +1,8 @@
 #include "ParameterValues.h"
 #include "ProcessorWithFoldersTest.h"
-#include "processor/PresetFile.h"
-#include "processor/SettingsFile.h"
 #include "processor/VelkaronAudioProcessor.h"
+#include "processor/state/PresetFile.h"
+#include "processor/state/SettingsFile.h"
 #include "support/HostileFiles.h"
 
 #include <cstring>

@@ -2,7 +2,7 @@
 // file: changes made between two listings show, however quickly they follow each other.
 
 #include "PluginFoldersTest.h"
-#include "processor/PresetLibrary.h"
+#include "processor/state/PresetLibrary.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 
 #include "ParameterValues.h"
 #include "ProcessorWithFoldersTest.h"
-#include "processor/PresetFile.h"
-#include "processor/PresetManager.h"
-#include "processor/SettingsFile.h"
+#include "processor/state/PresetFile.h"
+#include "processor/state/PresetManager.h"
+#include "processor/state/SettingsFile.h"
 #include "support/HostileFiles.h"
 
 #include <gtest/gtest.h>

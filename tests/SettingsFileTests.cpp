@@ -1,5 +1,5 @@
 #include "PluginFoldersTest.h"
-#include "processor/SettingsFile.h"
+#include "processor/state/SettingsFile.h"
 #include "support/HostileFiles.h"
 
 #include <functional>

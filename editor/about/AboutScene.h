@@ -3,7 +3,7 @@
 #include "editor/about/AboutLookAndFeel.h"
 #include "editor/about/HollowButtonLookAndFeel.h"
 #include "editor/widgets/ZorButton.h"
-#include "processor/SettingsFile.h"
+#include "processor/state/SettingsFile.h"
 
 #include <JuceHeader.h>
 

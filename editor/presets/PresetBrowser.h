@@ -3,7 +3,7 @@
 #include "editor/EmbeddedResources.h"
 #include "editor/presets/NotificationController.h"
 #include "editor/presets/PresetBrowserLookAndFeel.h"
-#include "processor/PresetLibrary.h"
+#include "processor/state/PresetLibrary.h"
 
 #include <JuceHeader.h>
 

@@ -1,8 +1,8 @@
 #include "editor/presets/StatusBar.h"
 
 #include "editor/Palette.h"
-#include "processor/PresetFile.h"
-#include "processor/SettingsFile.h"
+#include "processor/state/PresetFile.h"
+#include "processor/state/SettingsFile.h"
 
 namespace
 {

@@ -2,7 +2,7 @@
 
 #include "editor/presets/PresetBrowser.h"
 #include "editor/widgets/ZorDisplay.h"
-#include "processor/PresetManager.h"
+#include "processor/state/PresetManager.h"
 
 #include <JuceHeader.h>
 

@@ -1,7 +1,7 @@
 // The settings file with any content: reading it, then storing the user-preset folder.
 
 #include "processor/PluginConstants.h"
-#include "processor/SettingsFile.h"
+#include "processor/state/SettingsFile.h"
 
 #include "FuzzedProcessor.h"
 

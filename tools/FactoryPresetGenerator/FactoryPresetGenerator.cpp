@@ -4,8 +4,8 @@
 //   FactoryPresetGenerator <output folder>    e.g. presets/Factory
 
 #include "processor/Parameters.h"
-#include "processor/PresetFile.h"
 #include "processor/VelkaronAudioProcessor.h"
+#include "processor/state/PresetFile.h"
 
 #include <iostream>
 #include <utility>

@@ -1,9 +1,9 @@
-#include "processor/PresetManager.h"
+#include "processor/state/PresetManager.h"
 
 #include "platform/RegularFile.h"
 #include "processor/PluginConstants.h"
-#include "processor/PresetFile.h"
-#include "processor/SettingsFile.h"
+#include "processor/state/PresetFile.h"
+#include "processor/state/SettingsFile.h"
 
 PresetManager::PresetManager (juce::AudioProcessor& processorWithParameters)
     : processor (processorWithParameters)

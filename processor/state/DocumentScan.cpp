@@ -1,4 +1,4 @@
-#include "processor/DocumentScan.h"
+#include "processor/state/DocumentScan.h"
 
 #include <cstdint>
 #include <cstring>

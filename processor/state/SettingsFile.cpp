@@ -1,10 +1,10 @@
-#include "processor/SettingsFile.h"
+#include "processor/state/SettingsFile.h"
 
 #include "platform/RegularFile.h"
 #include "platform/SpecialFolders.h"
 #include "platform/Utf8Text.h"
-#include "processor/DocumentScan.h"
 #include "processor/PluginConstants.h"
+#include "processor/state/DocumentScan.h"
 
 #include <optional>
 

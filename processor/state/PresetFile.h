@@ -36,6 +36,9 @@ public:
     // other dot is part of the name.
     static juce::String presetNameFor (const juce::String& typedName);
 
+    // Whether a file of that name is hidden: menus leave it out, and no preset is saved as one.
+    static bool isHidden (const juce::String& fileName);
+
     // Why no preset may have this name, one line for the user; empty when it may. A name the
     // menu would hide or show as nothing, and the names of a folder and its parent, are refused.
     static juce::String refusalOfName (const juce::String& presetName);

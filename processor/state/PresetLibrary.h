@@ -53,9 +53,6 @@ public:
     // The factory preset a new instance starts with; none without a factory folder.
     static juce::File defaultPreset();
 
-    // Whether a file of that name is hidden: a listing leaves it out.
-    static bool isHidden (const juce::String& fileName);
-
     // Whether a listing finds the preset file, once it is written: one that is not hidden,
     // directly in either tree's folder or in one of its sub-folders, as the paths read or as
     // they lead once links are followed.

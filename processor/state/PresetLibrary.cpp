@@ -1,9 +1,9 @@
-#include "processor/PresetLibrary.h"
+#include "processor/state/PresetLibrary.h"
 
 #include "platform/ResolvedPath.h"
 #include "processor/PluginConstants.h"
-#include "processor/PresetFile.h"
-#include "processor/SettingsFile.h"
+#include "processor/state/PresetFile.h"
+#include "processor/state/SettingsFile.h"
 
 #include <algorithm>
 
@@ -38,11 +38,9 @@ juce::File PresetLibrary::defaultPreset()
     return juce::File (PluginConstants::factoryPresetFolder).getChildFile ("Tube").getChildFile ("Tube Warmth_1.xml");
 }
 
-bool PresetLibrary::isHidden (const juce::String& fileName) { return fileName.startsWithChar ('.'); }
-
 bool PresetLibrary::lists (const juce::File& presetFile)
 {
-    if (isHidden (presetFile.getFileName()) || ! presetFile.hasFileExtension ("xml"))
+    if (PresetFile::isHidden (presetFile.getFileName()) || ! presetFile.hasFileExtension ("xml"))
         return false;
 
     const auto isListedIn = [] (const juce::File& folder, const juce::File& treeFolder)
@@ -125,7 +123,7 @@ bool PresetLibrary::checkPreset (KnownFile& file, const FolderListing::Version& 
 {
     // Names that are no text, and hidden files, are left out. Any XML counts; loading it checks
     // what it holds.
-    if (! file.name.has_value() || isHidden (file.name->text))
+    if (! file.name.has_value() || PresetFile::isHidden (file.name->text))
         return false;
 
     if (file.version != version)

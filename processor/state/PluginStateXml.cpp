@@ -1,7 +1,7 @@
-#include "processor/PluginStateXml.h"
+#include "processor/state/PluginStateXml.h"
 
 #include "platform/Utf8Text.h"
-#include "processor/DocumentScan.h"
+#include "processor/state/DocumentScan.h"
 
 #include <charconv>
 #include <cmath>

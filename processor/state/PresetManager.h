@@ -1,6 +1,6 @@
 #pragma once
 
-#include "processor/PresetLibrary.h"
+#include "processor/state/PresetLibrary.h"
 
 #include <JuceHeader.h>
 

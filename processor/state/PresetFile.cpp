@@ -1,9 +1,8 @@
-#include "processor/PresetFile.h"
+#include "processor/state/PresetFile.h"
 
 #include "platform/RegularFile.h"
 #include "platform/ResolvedPath.h"
-#include "processor/PluginStateXml.h"
-#include "processor/PresetLibrary.h"
+#include "processor/state/PluginStateXml.h"
 
 namespace
 {
@@ -36,13 +35,15 @@ juce::String PresetFile::presetNameFor (const juce::String& typedName)
     return endsWithXml ? typedName.dropLastCharacters (ending.length()) : typedName;
 }
 
+bool PresetFile::isHidden (const juce::String& fileName) { return fileName.startsWithChar ('.'); }
+
 juce::String PresetFile::refusalOfName (const juce::String& presetName)
 {
     if (! presetName.containsNonWhitespaceChars())
         return blankNameMessage;
     if (presetName == "." || presetName == "..")
         return dotNameMessage;
-    if (PresetLibrary::isHidden (presetName))
+    if (isHidden (presetName))
         return hiddenNameMessage;
     return {};
 }

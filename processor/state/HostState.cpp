@@ -1,7 +1,7 @@
-#include "processor/HostState.h"
+#include "processor/state/HostState.h"
 
-#include "processor/PluginStateXml.h"
 #include "processor/VelkaronAudioProcessor.h"
+#include "processor/state/PluginStateXml.h"
 
 #include <limits>
 
