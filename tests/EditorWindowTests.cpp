@@ -285,7 +285,7 @@ TEST_F (EditorWindowTest, PresetMessagesReachTheOpenEditorsMessageDisplay)
 
     openEditor();
     processor->presets.loadPreset (juce::URL (missing));
-    EXPECT_EQ (messageText(), "This is not an Velkaron Preset File");
+    EXPECT_EQ (messageText(), "This is not a Velkaron Preset File");
 
     // Without an editor the message goes nowhere, and nothing breaks: the closed editor left
     // nothing behind that would reach into it.

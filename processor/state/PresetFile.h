@@ -11,7 +11,7 @@ class PresetFile
 {
 public:
     inline static const juce::String wrongFolderMessage { "Presets can only be saved in the \"User\" preset folder " };
-    inline static const juce::String notAPresetMessage { "This is not an Velkaron Preset File" };
+    inline static const juce::String notAPresetMessage { "This is not a Velkaron Preset File" };
     inline static const juce::String notSavedMessage { "The preset could not be saved" };
     inline static const juce::String folderInTheWayMessage { "A folder has that name; the preset was not saved" };
     inline static const juce::String hiddenNameMessage { "A preset name cannot begin with a dot" };
