@@ -43,6 +43,11 @@ FolderListing::Version versionOf (const struct stat& info)
 }
 } // namespace
 
+juce::File FolderListing::childNamed (const juce::File& folder, const juce::String& name)
+{
+    return juce::File (juce::File::addTrailingSeparator (folder.getFullPathName()) + name);
+}
+
 std::vector<FolderListing::RawEntry> FolderListing::rawChildren (const juce::File& folder, int whatToFind,
                                                                  const juce::String& pattern)
 {
@@ -102,6 +107,6 @@ std::vector<FolderListing::Entry> FolderListing::children (const juce::File& fol
     std::vector<Entry> entries;
     entries.reserve (named.size());
     for (const auto& child : named)
-        entries.push_back ({ folder.getChildFile (child.name.text), child.name.text });
+        entries.push_back ({ childNamed (folder, child.name.text), child.name.text });
     return entries;
 }

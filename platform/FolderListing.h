@@ -37,6 +37,11 @@ struct FolderListing
         juce::String name;
     };
 
+    // The child of folder that has this name. A name is never a path, though the framework's
+    // getChildFile takes one that begins with "~" for a path from a home folder, so "~Warm.xml"
+    // would be a file that is not there and a folder "~" the home folder.
+    static juce::File childNamed (const juce::File& folder, const juce::String& name);
+
     // whatToFind: juce::File::findDirectories, findFiles or both; pattern: a wildcard such as
     // "*.xml", matched as the framework's own listing matches it here (letter case ignored).
     static std::vector<Entry> children (const juce::File& folder, int whatToFind, const juce::String& pattern);

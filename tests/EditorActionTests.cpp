@@ -156,11 +156,27 @@ TEST_F (EditorActionTest, AnArrowClickLoadsTheNextPresetOnceAndMakesItCurrent)
 
 TEST_F (EditorActionTest, AMenuPickLoadsThePresetAndMakesItCurrent)
 {
-    pick (mineId);
+    // A leading "~" sorts a preset to the end of its folder.
+    const auto sortedLast = writePreset (below (userFolder(), "~Warm.xml"), 0.8f);
+    openEditorOnAlpha();
 
-    EXPECT_EQ (processor->presets.presetURL(), juce::URL (mine));
-    EXPECT_EQ (processor->presets.presetIndex, mineId);
-    EXPECT_FLOAT_EQ (drive(), 0.6f);
+    const struct
+    {
+        juce::File preset;
+        int id;
+        float drive;
+    } cases[] = { { mine, mineId, 0.6f }, { sortedLast, mineId + 1, 0.8f } };
+
+    for (const auto& testCase : cases)
+    {
+        pick (testCase.id);
+
+        const auto name = testCase.preset.getFileName();
+        EXPECT_EQ (processor->presets.presetURL(), juce::URL (testCase.preset)) << name;
+        EXPECT_EQ (processor->presets.presetIndex, testCase.id) << name;
+        EXPECT_FLOAT_EQ (drive(), testCase.drive) << name;
+        EXPECT_EQ (messageText(), "") << name;
+    }
 }
 
 TEST_F (EditorActionTest, InitResetsTheParametersAndEmptiesTheBoxButKeepsThePreset)
@@ -217,14 +233,15 @@ TEST_F (EditorActionTest, TheTypedNameIsThePresetsNameLessAnXmlEndingAndTheNewPr
         { "Loud.XML", "Loud.xml" },
         { "Tape.xml", "Tape.xml" },
         { "v1.2", "v1.2.xml" },
+        { "~Warm", "~Warm.xml" },
     };
 
     for (const auto& testCase : cases)
     {
         setParameter (Id::drive, 0.75f);
-        saveAs (userFolder().getChildFile (testCase.typed));
+        saveAs (below (userFolder(), testCase.typed));
 
-        const auto saved = userFolder().getChildFile (testCase.saved);
+        const auto saved = below (userFolder(), testCase.saved);
         EXPECT_TRUE (saved.existsAsFile()) << testCase.typed;
         EXPECT_EQ (processor->presets.presetURL().getLocalFile(), saved) << testCase.typed;
         EXPECT_EQ (box().getText(), saved.getFileNameWithoutExtension()) << testCase.typed;
@@ -237,7 +254,7 @@ TEST_F (EditorActionTest, TheTypedNameIsThePresetsNameLessAnXmlEndingAndTheNewPr
 
     EXPECT_TRUE (replacementsAsked.isEmpty()) << replacementsAsked.joinIntoString (", ");
     EXPECT_EQ (drive2.loadFileAsString(), drive2Before) << "no other preset was touched";
-    EXPECT_EQ (userFolder().getNumberOfChildFiles (juce::File::findFiles), 7);
+    EXPECT_EQ (userFolder().getNumberOfChildFiles (juce::File::findFiles), 8);
 }
 
 TEST_F (EditorActionTest, APresetTheDialogDidNotAskAboutIsReplacedOnlyWhenTheUserSaysSo)

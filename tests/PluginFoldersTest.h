@@ -29,6 +29,13 @@ protected:
     static juce::File factoryFolder() { return juce::File (PluginConstants::factoryPresetFolder); }
     static juce::File settingsFile() { return juce::File (PluginConstants::settingsFilePath); }
 
+    // The file at a path below folder, as the path reads: getChildFile would take a leading "~"
+    // for a home folder.
+    static juce::File below (const juce::File& folder, const juce::String& path)
+    {
+        return juce::File (folder.getFullPathName() + "/" + path);
+    }
+
     // A file that ships with the sources.
     static juce::File sourceFile (const char* pathBelowRepository)
     {

@@ -225,6 +225,10 @@ TEST_F (PresetBrowserTest, MenuHasTheActionsThenBothTreesWithSubMenusInFileSyste
     writePreset (factoryFolder().getChildFile ("Direct.xml"));
     writePreset (userFolder().getChildFile ("Mine/Mine 1.xml"));
     writePreset (userFolder().getChildFile ("Loose.xml"));
+    // "~" begins a name like any other character: it names no home folder.
+    writePreset (below (userFolder(), "~/Tilde.xml"));
+    writePreset (below (userFolder(), "~Last.xml"));
+    const auto inTheHomeFolder = writePreset (home().getChildFile ("In The Home Folder.xml"));
 
     open();
 
@@ -234,8 +238,10 @@ TEST_F (PresetBrowserTest, MenuHasTheActionsThenBothTreesWithSubMenusInFileSyste
                       { { "Tube", { "Warm.xml", "Hot.xml" } }, { "Tube.Old", { "Any Tag.xml" } }, { "Empty", {} } },
                       { "My.Preset.xml", "Direct.xml" });
     expected.heading ("User");
-    expected.section (userFolder(), { { "Mine", { "Mine 1.xml" } } }, { "Loose.xml" });
+    expected.section (userFolder(), { { "Mine", { "Mine 1.xml" } }, { "~", { "Tilde.xml" } } },
+                      { "Loose.xml", "~Last.xml" });
     EXPECT_EQ (describe (menu()), expected.lines);
+    inTheHomeFolder.deleteFile();
 }
 
 TEST_F (PresetBrowserTest, WithoutPresetsTheMenuHasOnlyActionsAndHeadingsAndTheArrowsRest)

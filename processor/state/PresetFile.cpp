@@ -1,5 +1,6 @@
 #include "processor/state/PresetFile.h"
 
+#include "platform/FolderListing.h"
 #include "platform/RegularFile.h"
 #include "platform/ResolvedPath.h"
 #include "processor/state/PluginStateXml.h"
@@ -25,7 +26,7 @@ bool PresetFile::maySaveInto (const juce::File& folder, const juce::File& userFo
 
 juce::File PresetFile::fileFor (const juce::File& folder, const juce::String& presetName)
 {
-    return folder.getChildFile (presetName + ".xml");
+    return FolderListing::childNamed (folder, presetName + ".xml");
 }
 
 juce::String PresetFile::presetNameFor (const juce::String& typedName)

@@ -115,7 +115,7 @@ void PresetLibrary::learn (KnownFile& file, const std::string& rawName, const ju
         return;
 
     file.presetName = file.name->text.upToLastOccurrenceOf (".", false, false);
-    file.file = folder.getChildFile (file.name->text);
+    file.file = FolderListing::childNamed (folder, file.name->text);
 }
 
 bool PresetLibrary::checkPreset (KnownFile& file, const FolderListing::Version& version,
