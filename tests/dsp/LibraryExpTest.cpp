@@ -69,19 +69,24 @@ TEST (LibraryExp, GivesTheLibrarysBitsForFloatsOfEveryKind)
     }
 }
 
-TEST (LibraryExp, EachBuildRoundsLikeTheLibrarysBuildOfItsKind)
+// The two floats at which the library's builds with and without FMA round apart.
+const auto roundedApart = FloatLanes::of (0x1.04845ep+5f, -0x1.f8cbb2p+5f);
+
+TEST (LibraryExp, TheBaselineBuildRoundsLikeTheLibrarysBuildWithoutFma)
 {
-    // The two floats at which the library's builds with and without FMA round apart.
-    const auto baseline = baselineExp (FloatLanes::of (0x1.04845ep+5f, -0x1.f8cbb2p+5f));
+    const auto baseline = baselineExp (roundedApart);
     EXPECT_EQ (baseline.left(), 0x1.f93e36p+46f);
     EXPECT_EQ (baseline.right(), 0x1.f45324p-92f);
+}
 
 #if VELKARON_HAS_AVX2_BUILDS
+TEST (LibraryExp, TheFusedBuildRoundsLikeTheLibrarysBuildWithFma)
+{
     if (! cpuHasAvx2AndFma())
         GTEST_SKIP() << "no FMA and AVX2 here";
-    const auto fused = fusedExp (FloatLanes::of (0x1.04845ep+5f, -0x1.f8cbb2p+5f));
+    const auto fused = fusedExp (roundedApart);
     EXPECT_EQ (fused.left(), 0x1.f93e38p+46f);
     EXPECT_EQ (fused.right(), 0x1.f45326p-92f);
-#endif
 }
+#endif
 } // namespace
