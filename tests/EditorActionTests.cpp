@@ -83,11 +83,12 @@ protected:
             ++dialogsShown;
             return dialogAnswer;
         };
-        editor->getStatusBar().confirmReplacingPreset = [this] (const juce::File& existing)
-        {
-            replacementsAsked.add (existing.getFileName());
-            return replacementAnswer;
-        };
+        if (testAnswersTheReplaceQuestion)
+            editor->getStatusBar().confirmReplacingPreset = [this] (const juce::File& existing)
+            {
+                replacementsAsked.add (existing.getFileName());
+                return replacementAnswer;
+            };
         deliverPendingMessages();
     }
 
@@ -128,6 +129,7 @@ protected:
     int dialogsShown = 0;
     juce::StringArray replacementsAsked;
     bool replacementAnswer = false;
+    bool testAnswersTheReplaceQuestion = true;
     std::unique_ptr<HeadlessWindow> window;
 };
 
@@ -486,4 +488,84 @@ TEST_F (ShippedPresetsTest, ACancelledSaveShowsTheLoadedDefaultPresetAgain)
     const auto stored = juce::AudioProcessor::getXmlFromBinary (state.getData(), (int) state.getSize());
     ASSERT_NE (stored, nullptr);
     EXPECT_EQ (stored->getIntAttribute ("presetIndex"), defaultId);
+}
+
+namespace
+{
+// A user in front of the screen: answers the first alert that shows by pressing its button of
+// that text, and keeps what the alert said. An alert without that button is closed unanswered.
+class AlertAnswerer : private juce::Timer
+{
+public:
+    explicit AlertAnswerer (juce::String buttonToPress)
+        : buttonText (std::move (buttonToPress))
+    {
+        startTimer (20);
+    }
+
+    ~AlertAnswerer() override { stopTimer(); }
+
+    juce::StringArray alertsSeen; // each as assistive technology reads it: its title and message
+
+private:
+    void timerCallback() override
+    {
+        auto* alert = dynamic_cast<juce::AlertWindow*> (juce::Component::getCurrentlyModalComponent());
+        if (alert == nullptr || ! alert->isShowing())
+            return;
+
+        stopTimer();
+        alertsSeen.add (alert->getDescription());
+        for (auto* child : alert->getChildren())
+            if (auto* button = dynamic_cast<juce::Button*> (child);
+                button != nullptr && button->getButtonText() == buttonText)
+                return button->triggerClick();
+
+        alert->exitModalState (0);
+    }
+
+    const juce::String buttonText;
+};
+} // namespace
+
+// The editor's own question, on a real display (a CTest entry of its own): nothing else stands
+// between a name typed without its ending and the preset of that name.
+class ReplacePresetQuestion : public EditorActionTest
+{
+protected:
+    ReplacePresetQuestion() { testAnswersTheReplaceQuestion = false; }
+};
+
+TEST_F (ReplacePresetQuestion, CancelKeepsThePresetByteForByteAndReplaceReplacesIt)
+{
+    juce::MemoryBlock kept;
+    ASSERT_TRUE (mine.loadFileAsData (kept));
+    const juce::StringArray question (
+        "Replace Preset. There is already a preset called \"Mine\". Do you want to replace it?");
+
+    const struct
+    {
+        const char* button;
+        bool replaces;
+    } answers[] = { { "Cancel", false }, { "Replace", true } };
+
+    for (const auto& answer : answers)
+    {
+        setParameter (Id::drive, 0.75f);
+        const AlertAnswerer user (answer.button);
+        // Typed without its ending: the save dialog warned of no file, so only this question asks.
+        saveAs (below (userFolder(), "Mine"));
+
+        EXPECT_EQ (user.alertsSeen, question) << answer.button;
+        juce::MemoryBlock now;
+        EXPECT_TRUE (mine.loadFileAsData (now));
+        EXPECT_EQ (now != kept, answer.replaces) << answer.button;
+        EXPECT_EQ (processor->presets.presetURL(), juce::URL (answer.replaces ? mine : alpha)) << answer.button;
+        EXPECT_EQ (box().getText(), answer.replaces ? "Mine" : "Alpha") << answer.button;
+
+        setParameter (Id::drive, 0.1f);
+        processor->presets.loadPreset (juce::URL (mine));
+        EXPECT_FLOAT_EQ (drive(), answer.replaces ? parameter (Id::drive).convertTo0to1 (0.75f) : 0.6f)
+            << answer.button;
+    }
 }
