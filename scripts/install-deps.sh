@@ -16,9 +16,10 @@ elif [ "$purpose" = test ]; then
     # host-threads scenario runs under ThreadSanitizer (clang's runtimes). The house style is
     # checked with clang-format. The tests read CTest's list of entries with jq; the launcher of
     # every test process locks, detaches and ties its command to itself with util-linux, and
-    # looks for what the command left running with procps.
+    # looks for what the command left running with procps; its test gives it a terminal with
+    # bsdutils' script.
     packages+=(libgtest-dev ardour xvfb xauth matchbox-window-manager x11-utils liblsan0 clang libclang-rt-14-dev
-               clang-format jq util-linux procps)
+               clang-format jq util-linux bsdutils procps)
 elif [ "$purpose" = bench ]; then
     packages+=(libbenchmark-dev)
 fi

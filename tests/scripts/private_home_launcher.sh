@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The launcher of every test process, with commands that stand in for tests: however it ends,
 # nothing it started runs on and its scratch folder goes; a folder left by a killed launcher is
-# swept by the next one, and launchers side by side never take each other's folder.
+# swept by the next one, and launchers side by side never take each other's folder. The command
+# reads the launcher's input, as a debugger needs.
 #
 #   private_home_launcher.sh <private_home.sh>
 set -uo pipefail
@@ -51,6 +52,14 @@ stop()
     fi
 }
 
+# Runs the launcher as at a developer's terminal: a pseudo-terminal of its own is its input, and
+# what is written to this function's input is typed there.
+atTerminal()
+{
+    SHELL=/bin/bash env --default-signal=INT script -qec "$(printf '%q ' bash "$launcher" "$homes" "$@")" /dev/null \
+        > /dev/null
+}
+
 # A test that has started a process of its own is stopped as ctest or a user stops the launcher.
 for signal in TERM INT HUP KILL tree; do
     started=$TMPDIR/started.$signal
@@ -80,6 +89,11 @@ eventually stopped "$(< "$server.pid")" || fail "a process the command left runs
 status=0
 bash "$launcher" "$homes" sh -c 'exit 7' || status=$?
 [[ $status -eq 7 ]] || fail "the launcher exits with $status for a command's 7"
+
+# The command reads what the launcher reads, so that a debugger started through it takes its
+# commands from a pipe or the terminal.
+[[ $(echo typed | bash "$launcher" "$homes" cat) == typed ]] || fail "the command does not read the launcher's pipe"
+atTerminal bash -c '[[ -t 0 ]]' < /dev/null || fail "the command does not read the launcher's terminal"
 
 # A folder left by a launcher killed before it could do anything goes with the next launch.
 mkdir -p "$homes/home.left/home/Documents"

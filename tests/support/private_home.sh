@@ -12,6 +12,8 @@
 #       Nothing the command starts outlives the launcher, however it ends: stopped by a signal,
 #       it stops the command first; killed, its guard or the kernel does. A scratch folder whose
 #       launcher was killed is removed by the next launcher that starts.
+#       The command reads the launcher's standard input, so that a debugger started through it by
+#       hand takes its commands from the terminal or a pipe.
 
 # Points HOME, the XDG folders and TMPDIR into $scratch.
 enterScratchHome()
@@ -83,8 +85,11 @@ removeScratch "$1"'
 exec {toGuard}> >(exec setsid -f bash -c "$guard" guard "$scratch" > /dev/null 2>&1)
 
 # The command leads a session and process group of its own, so that what it starts is stopped
-# with it; the kernel stops the command itself the moment the launcher dies.
-setsid setpriv --pdeathsig KILL -- "$@" {toGuard}>&- &
+# with it; the kernel stops the command itself the moment the launcher dies. Started in the
+# background, it would read /dev/null: it gets the launcher's input, or /dev/null where that is
+# closed.
+[[ -e /dev/fd/0 ]] || exec < /dev/null
+setsid setpriv --pdeathsig KILL -- "$@" {toGuard}>&- <&0 &
 command=$!
 echo "$command" >&"$toGuard"
 
