@@ -16,10 +16,11 @@ elif [ "$purpose" = test ]; then
     # host-threads scenario runs under ThreadSanitizer (clang's runtimes). The house style is
     # checked with clang-format. The tests read CTest's list of entries with jq; the launcher of
     # every test process locks, detaches and ties its command to itself with util-linux, and
-    # looks for what the command left running with procps. The paths for processors without AVX2
-    # and FMA run on one that qemu-user emulates.
+    # looks for what the command left running with procps; its test gives it a terminal with
+    # bsdutils' script. The paths for processors without AVX2 and FMA run on one that qemu-user
+    # emulates.
     packages+=(libgtest-dev ardour xvfb xauth matchbox-window-manager x11-utils liblsan0 clang libclang-rt-14-dev
-               clang-format jq util-linux procps qemu-user)
+               clang-format jq util-linux bsdutils procps qemu-user)
 elif [ "$purpose" = bench ]; then
     packages+=(libbenchmark-dev)
 fi

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The launcher of every test process, with commands that stand in for tests: however it ends,
 # nothing it started runs on and its scratch folder goes; a folder left by a killed launcher is
-# swept by the next one, and launchers side by side never take each other's folder.
+# swept by the next one, and launchers side by side never take each other's folder. The command
+# reads the launcher's input, and at a terminal Ctrl-C reaches it, as a debugger needs.
 #
 #   private_home_launcher.sh <private_home.sh>
 set -uo pipefail
@@ -51,11 +52,31 @@ stop()
     fi
 }
 
-# A test that has started a process of its own is stopped as ctest or a user stops the launcher.
+# Runs the launcher as at a developer's terminal: a pseudo-terminal of its own is its input, and
+# what is written to this function's input is typed there.
+atTerminal()
+{
+    SHELL=/bin/bash env --default-signal=INT script -qec "$(printf '%q ' bash "$launcher" "$homes" "$@")" /dev/null \
+        > /dev/null
+}
+
+# Past starting its command, the launcher sleeps only in waiting for it, its traps set.
+asleep() { [[ $(ps -o stat= -p "$1") == S* ]]; }
+
+# Types Ctrl-C once the command has named its launcher in the given file and that one waits.
+typeCtrlC()
+{
+    eventually test -s "$1" && eventually asleep "$(< "$1")"
+    printf '\003'
+}
+
+# A test that has started a process of its own is stopped as ctest or a user stops the launcher,
+# even one that goes on when interrupted, as a debugger does: away from a terminal, an interrupt
+# stops the command.
 for signal in TERM INT HUP KILL tree; do
     started=$TMPDIR/started.$signal
     env --default-signal=INT bash "$launcher" "$homes" \
-        bash -c 'sleep 300 & echo "$$ $!" > "$1"; wait' _ "$started" &
+        bash -c 'trap "" INT; sleep 300 & echo "$$ $!" > "$1"; wait' _ "$started" &
     launched=$!
     eventually test -s "$started" || { fail "$signal: the command did not start"; continue; }
     read -r command child < "$started"
@@ -80,6 +101,35 @@ eventually stopped "$(< "$server.pid")" || fail "a process the command left runs
 status=0
 bash "$launcher" "$homes" sh -c 'exit 7' || status=$?
 [[ $status -eq 7 ]] || fail "the launcher exits with $status for a command's 7"
+
+# The command reads what the launcher reads, so that a debugger started through it takes its
+# commands from a pipe or the terminal.
+[[ $(echo typed | bash "$launcher" "$homes" cat) == typed ]] || fail "the command does not read the launcher's pipe"
+atTerminal bash -c '[[ -t 0 ]]' < /dev/null || fail "the command does not read the launcher's terminal"
+
+# At a terminal, Ctrl-C reaches the command as it would without the launcher. A command that
+# handles it goes on, and its status is the launcher's; one that does not dies of it, not of being
+# stopped, which it would note. Either way nothing is left.
+for handled in INT TERM; do
+    noted=$TMPDIR/noted.$handled
+    typeCtrlC "$noted.launcher" | atTerminal bash -c '
+        trap "touch \"\$1\"" "$2"
+        sleep 30 &
+        echo "$!" > "$1.child"
+        echo "$PPID" > "$1.launcher"
+        wait
+        exit 5' _ "$noted" "$handled"
+    status=${PIPESTATUS[1]}
+    if [[ $handled == INT ]]; then
+        [[ $status -eq 5 && -e $noted ]] || fail "Ctrl-C did not interrupt a command that goes on, status $status"
+    else
+        [[ $status -eq 130 && ! -e $noted ]] || fail "Ctrl-C stopped a command rather than interrupt it, status $status"
+    fi
+    child=$(< "$noted.child")
+    eventually stopped "$child" || fail "Ctrl-C: the command's process runs on"
+    eventually noScratchFolder || fail "Ctrl-C: a scratch folder is left: $(ls "$homes")"
+    kill -KILL "$child" 2> /dev/null
+done
 
 # A folder left by a launcher killed before it could do anything goes with the next launch.
 mkdir -p "$homes/home.left/home/Documents"

@@ -12,6 +12,11 @@
 #       Nothing the command starts outlives the launcher, however it ends: stopped by a signal,
 #       it stops the command first; killed, its guard or the kernel does. A scratch folder whose
 #       launcher was killed is removed by the next launcher that starts.
+#       The command reads the launcher's standard input, so that a debugger started through it by
+#       hand takes its commands from the terminal or a pipe. At a terminal, Ctrl-C interrupts the
+#       command as it would a program run without the launcher: an interrupt is passed on to the
+#       command's process group, and the launcher ends when the command does. Anywhere else an
+#       interrupt stops the command as a hang-up or a termination does.
 
 # Points HOME, the XDG folders and TMPDIR into $scratch.
 enterScratchHome()
@@ -83,8 +88,11 @@ removeScratch "$1"'
 exec {toGuard}> >(exec setsid -f bash -c "$guard" guard "$scratch" > /dev/null 2>&1)
 
 # The command leads a session and process group of its own, so that what it starts is stopped
-# with it; the kernel stops the command itself the moment the launcher dies.
-setsid setpriv --pdeathsig KILL -- "$@" {toGuard}>&- &
+# with it; the kernel stops the command itself the moment the launcher dies. Started in the
+# background, it would read /dev/null and ignore interrupts: it gets the launcher's input, or
+# /dev/null where that is closed, and takes interrupts as a program in the foreground does.
+[[ -e /dev/fd/0 ]] || exec < /dev/null
+setsid setpriv --pdeathsig KILL -- env --default-signal=INT "$@" {toGuard}>&- <&0 &
 command=$!
 echo "$command" >&"$toGuard"
 
@@ -109,11 +117,19 @@ stopCommand()
     exit "$1"
 }
 trap 'stopCommand 129' HUP
-trap 'stopCommand 130' INT
 trap 'stopCommand 143' TERM
+# In a session of its own, the command hears no Ctrl-C typed at the launcher's terminal: it is
+# passed on, for a debugger to stop its program rather than be stopped.
+if [[ -t 0 ]]; then
+    trap 'kill -INT -- -"$command" 2> /dev/null' INT
+else
+    trap 'stopCommand 130' INT
+fi
 
-wait "$command"
-status=$?
+# An interrupt passed on ends the wait early, with no process named.
+until wait -p ended "$command"; status=$?; [[ -v ended ]]; do
+    :
+done
 # What the command started and left running goes with it.
 stopSession
 echo done >&"$toGuard"
