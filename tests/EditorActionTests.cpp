@@ -46,15 +46,6 @@ juce::StringArray itemTexts (const juce::ComboBox& box)
 
     return texts;
 }
-
-// The dialog's answer as the user typed it into the user folder: "." and ".." stay as they are,
-// and nothing after the last separator names no file.
-juce::URL typedInto (const juce::File& folder, const juce::String& typed)
-{
-    if (typed.isEmpty())
-        return juce::URL (juce::URL (folder).toString (false) + "/");
-    return juce::URL (juce::File (folder.getFullPathName() + "/" + typed));
-}
 } // namespace
 
 // Factory/Tube holds Alpha (id 3) and Beta (id 4), the user folder Mine (id 5); the editor
@@ -117,6 +108,15 @@ protected:
     }
 
     float drive() const { return parameter (Id::drive).getValue(); }
+
+    // The dialog's answer as the user typed it into folder: "." and ".." stay as they are, and
+    // nothing after the last separator names no file.
+    static juce::URL typedInto (const juce::File& folder, const juce::String& typed)
+    {
+        if (typed.isEmpty())
+            return juce::URL (juce::URL (folder).toString (false) + "/");
+        return juce::URL (below (folder, typed));
+    }
 
     static constexpr int alphaId = 3;
     static constexpr int betaId = 4;
